@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// SQL text with its `:NAME` parameters turned into the `?` markers that the
+/// server understands, and the name found at each marker (upper-cased, since
+/// parameter names are not case-sensitive). Text inside quotes or comments is
+/// left alone.
+struct SqlComParametros {
+    std::string texto;
+    std::vector<std::string> nomes;
+};
+
+SqlComParametros traduzParametros(std::string_view sql);
+
+/// Upper-cases the letters a to z only.
+std::string maiusculasAscii(std::string_view texto);

@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::fputs("conversor-cli: ainda não disponível.\n", stderr);
+    return 2;
+}
