@@ -1,0 +1,56 @@
+#pragma once
+
+#include "banco/Consulta.h"
+
+#include <string>
+#include <string_view>
+
+class Conexao;
+class Operador;
+
+/// Base of the five record writers and lookup object of the line readers.
+///
+/// Holds the link to the target database and two query objects over it: the
+/// statement query, on which a writer's `Grava` runs its row, and the lookup
+/// query, on which the lookups run. Every statement runs in the connection's
+/// one transaction, so a lookup sees what earlier lookups of the same run
+/// created. Carries the value normalisers, and the find-or-create lookups of
+/// the reference tables UNIDADES, CIDADES, GRADE, PRODGRADE and TIPODOC.
+/// Data values are CP1252 byte strings.
+class TConversao {
+public:
+    /// `operador` receives the warnings of the two lookups that absorb their
+    /// own failures.
+    TConversao(Conexao& conexao, Operador& operador);
+    virtual ~TConversao();
+    TConversao(const TConversao&) = delete;
+    TConversao& operator=(const TConversao&) = delete;
+
+    // Value normalisers; none of them fails.
+    std::string ZerosEsquerda(std::string_view texto, int largura) const;
+    std::string LimpaInscricao(std::string_view texto) const;
+    std::string FormataData(std::string_view texto) const;
+    std::string LimpaNumero(std::string_view texto) const;
+
+    // Reference-table lookups.
+    std::string ConverteUnidade(std::string_view unidade);
+    std::string BuscaCidade(std::string_view cidade, std::string_view estado);
+    std::string BuscaGrade(std::string_view descricao);
+    void GravaProdGrade(std::string_view grade, std::string_view produto);
+    std::string ConverteTipoDocto(std::string_view tipo, std::string_view descricao);
+
+protected:
+    /// The statement query, on which a writer's `Grava` runs its row.
+    Consulta& QueryComando() { return queryComando_; }
+    /// The lookup query.
+    Consulta& QueryBusca() { return queryBusca_; }
+    /// The database link.
+    Conexao& Banco() { return banco_; }
+    Operador& OperadorAtual() { return operador_; }
+
+private:
+    Conexao& banco_;
+    Operador& operador_;
+    Consulta queryComando_;
+    Consulta queryBusca_;
+};
