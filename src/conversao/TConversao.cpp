@@ -1,6 +1,60 @@
 #include "TConversao.h"
 
 #include "Normalizadores.h"
+#include "operador/Operador.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+/// Upper-cases the letters a to z only; accented letters stay as they are.
+std::string maiusculas(std::string_view texto)
+{
+    std::string saida(texto);
+    for (char& c : saida)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return saida;
+}
+
+/// The first `quantos` characters of a text.
+std::string_view inicio(std::string_view texto, std::size_t quantos)
+{
+    return texto.substr(0, std::min(texto.size(), quantos));
+}
+
+/// A text as the database compares it to a VARCHAR column: trailing blanks
+/// do not count.
+std::string_view semBrancosFinais(std::string_view texto)
+{
+    const auto fim = texto.find_last_not_of(' ');
+    return fim == std::string_view::npos ? std::string_view() : texto.substr(0, fim + 1);
+}
+
+/// Two values joined into one cache key; 0x00 never occurs in export text.
+std::string chaveDupla(std::string_view a, std::string_view b)
+{
+    std::string chave(semBrancosFinais(a));
+    chave += '\0';
+    chave += semBrancosFinais(b);
+    return chave;
+}
+
+/// A whole number written in decimal, blanks around it allowed.
+long long inteiroDe(const std::string& texto)
+{
+    const std::string_view numero = Apara(texto);
+    long long valor = 0;
+    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (numero.empty() || erro != std::errc() || fim != numero.data() + numero.size())
+        throw std::runtime_error("'" + texto + "' is not a valid integer value");
+    return valor;
+}
+
+} // namespace
 
 TConversao::TConversao(Conexao& conexao, Operador& operador)
     : banco_(conexao), operador_(operador), queryComando_(conexao), queryBusca_(conexao)
@@ -17,3 +71,159 @@ std::string TConversao::ZerosEsquerda(std::string_view texto, int largura) const
 std::string TConversao::LimpaInscricao(std::string_view texto) const { return ::LimpaInscricao(texto); }
 std::string TConversao::FormataData(std::string_view texto) const { return ::FormataData(texto); }
 std::string TConversao::LimpaNumero(std::string_view texto) const { return ::LimpaNumero(texto); }
+
+std::string TConversao::proximoCodigo(const char* sqlMaior, int largura)
+{
+    queryBusca_.fecha();
+    queryBusca_.setSQL(sqlMaior);
+    queryBusca_.abre();
+    const std::string maior = queryBusca_.vazia() ? std::string() : queryBusca_.campoNaPosicao(0);
+    queryBusca_.fecha();
+    if (maior.empty())
+        return ZerosEsquerda("1", largura);
+    return ZerosEsquerda(std::to_string(inteiroDe(maior) + 1), largura);
+}
+
+// The highest code is the longest one and, among those, the greatest: codes
+// are digits left-filled with zeros, and once they outgrow their width
+// ("9999" then "10000") comparing them as text alone would find the old one.
+static constexpr const char* sqlMaiorCidade =
+    "Select First 1 CodCidade from Cidades "
+    "Order by Char_Length(CodCidade) desc, CodCidade desc";
+static constexpr const char* sqlMaiorGrade =
+    "Select First 1 CODGRADE from GRADE Order by Char_Length(CODGRADE) desc, CODGRADE desc";
+
+std::string TConversao::ConverteUnidade(std::string_view unidade)
+{
+    const std::string codigo = maiusculas(inicio(unidade, 2));
+    const std::string chave(semBrancosFinais(codigo));
+    if (unidades_.count(chave))
+        return codigo;
+    try {
+        queryBusca_.setSQL("Select UNIDADE from UNIDADES Where UNIDADE = :PUNIDADE");
+        queryBusca_.setTexto("PUNIDADE", codigo);
+        queryBusca_.abre();
+        if (queryBusca_.vazia()) {
+            queryBusca_.fecha();
+            queryBusca_.setSQL("Insert Into UNIDADES (UNIDADE) Values(:PUNIDADE)");
+            queryBusca_.setTexto("PUNIDADE", codigo);
+            queryBusca_.executa();
+        }
+        unidades_.insert(chave);
+    } catch (const std::exception&) {
+        queryBusca_.fecha();
+        operador_.alerta("Erro ao converter Unidade.");
+    }
+    return codigo;
+}
+
+std::string TConversao::BuscaCidade(std::string_view cidade, std::string_view estado)
+{
+    const std::string nome = maiusculas(cidade);
+    // The state is compared upper-cased, as it is stored, so that a state
+    // written in lower case finds the city created for it.
+    const std::string uf = maiusculas(estado);
+    const std::string chave = chaveDupla(nome, uf);
+    if (auto achada = cidades_.find(chave); achada != cidades_.end())
+        return achada->second;
+
+    queryBusca_.fecha();
+    queryBusca_.setSQL("Select CodCidade from Cidades Where Cidade = :Cidade and Estado = :Estado");
+    queryBusca_.setTexto("Cidade", nome);
+    queryBusca_.setTexto("Estado", uf);
+    queryBusca_.abre();
+    if (!queryBusca_.vazia())
+        return cidades_[chave] = queryBusca_.campoNaPosicao(0);
+
+    if (cidade == "BHTE") {
+        queryBusca_.fecha();
+        queryBusca_.setSQL("Select CodCidade from Cidades Where Cidade = 'BELO HORIZONTE'");
+        queryBusca_.abre();
+        if (!queryBusca_.vazia())
+            return cidades_[chave] = queryBusca_.campoNaPosicao(0);
+    }
+
+    const std::string codigo = proximoCodigo(sqlMaiorCidade, 5);
+    queryBusca_.setSQL("Insert Into Cidades (CodCidade, Cidade, Estado) "
+                       "Values (:CodCidade, :Cidade, :Estado)");
+    queryBusca_.setTexto("CodCidade", codigo);
+    queryBusca_.setTexto("Cidade", nome);
+    queryBusca_.setTexto("Estado", uf);
+    queryBusca_.executa();
+    return cidades_[chave] = codigo;
+}
+
+std::string TConversao::BuscaGrade(std::string_view descricao)
+{
+    const std::string texto = maiusculas(descricao);
+    const std::string chave(semBrancosFinais(texto));
+    if (auto achada = grades_.find(chave); achada != grades_.end())
+        return achada->second;
+
+    queryBusca_.fecha();
+    queryBusca_.setSQL("Select CODGRADE from GRADE Where DESCRICAO = :DESCRICAO");
+    queryBusca_.setTexto("DESCRICAO", texto);
+    queryBusca_.abre();
+    if (!queryBusca_.vazia())
+        return grades_[chave] = queryBusca_.campoNaPosicao(0);
+
+    const std::string codigo = proximoCodigo(sqlMaiorGrade, 4);
+    queryBusca_.setSQL("Insert Into GRADE (CODGRADE, DESCRICAO) Values (:CODGRADE, :DESCRICAO)");
+    queryBusca_.setTexto("CODGRADE", codigo);
+    queryBusca_.setTexto("DESCRICAO", texto);
+    queryBusca_.executa();
+    return grades_[chave] = codigo;
+}
+
+void TConversao::GravaProdGrade(std::string_view grade, std::string_view produto)
+{
+    const std::string gradeMaiuscula = maiusculas(grade);
+    const std::string produtoMaiusculo = maiusculas(produto);
+    std::string chave = chaveDupla(gradeMaiuscula, produtoMaiusculo);
+    if (prodGrades_.count(chave))
+        return;
+
+    queryBusca_.fecha();
+    queryBusca_.setSQL("Select CODGRADE from PRODGRADE Where CODGRADE = :CODGRADE and CODPROD = :CODPROD");
+    queryBusca_.setTexto("CODGRADE", gradeMaiuscula);
+    queryBusca_.setTexto("CODPROD", produtoMaiusculo);
+    queryBusca_.abre();
+    if (queryBusca_.vazia()) {
+        queryBusca_.fecha();
+        queryBusca_.setSQL("Insert Into PRODGRADE (CODGRADE, CODPROD) Values (:CODGRADE, :CODPROD)");
+        queryBusca_.setTexto("CODGRADE", grade);
+        queryBusca_.setTexto("CODPROD", produto);
+        queryBusca_.executa();
+        // The row holds the pair as given; only a pair already in its stored
+        // form is sure to be found by the upper-cased search next time.
+        if (grade == gradeMaiuscula && produto == produtoMaiusculo)
+            prodGrades_.insert(std::move(chave));
+        return;
+    }
+    prodGrades_.insert(std::move(chave));
+}
+
+std::string TConversao::ConverteTipoDocto(std::string_view tipo, std::string_view descricao)
+{
+    const std::string codigo = maiusculas(inicio(tipo, 2));
+    const std::string chave(semBrancosFinais(codigo));
+    if (tiposDocto_.count(chave))
+        return codigo;
+    try {
+        queryBusca_.setSQL("Select TIPODOCTO from TIPODOC Where TIPODOCTO = :TIPODOCTO");
+        queryBusca_.setTexto("TIPODOCTO", codigo);
+        queryBusca_.abre();
+        if (queryBusca_.vazia()) {
+            queryBusca_.fecha();
+            queryBusca_.setSQL("Insert Into TIPODOC (TIPODOCTO, DESCTIPO) Values (:TIPODOCTO, :DESCTIPO)");
+            queryBusca_.setTexto("TIPODOCTO", codigo);
+            queryBusca_.setTexto("DESCTIPO", maiusculas(inicio(descricao, 15)));
+            queryBusca_.executa();
+        }
+        tiposDocto_.insert(chave);
+    } catch (const std::exception&) {
+        queryBusca_.fecha();
+        operador_.alerta("Erro ao converter Tipo de Documento.");
+    }
+    return codigo;
+}

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 class Conexao;
 class Operador;
@@ -49,8 +51,23 @@ protected:
     Operador& OperadorAtual() { return operador_; }
 
 private:
+    /// The code after the highest one of a reference table: `sqlMaior` yields
+    /// the highest code as its only column; an empty table gives 1. The
+    /// result is left-filled with "0" to `largura` characters.
+    std::string proximoCodigo(const char* sqlMaior, int largura);
+
     Conexao& banco_;
     Operador& operador_;
     Consulta queryComando_;
     Consulta queryBusca_;
+
+    // What the lookups of this object found or created, so that a key seen
+    // before costs no round trip. The keys are compared as the database
+    // compares them (trailing blanks do not count); a failed insert is never
+    // remembered. Everything stays inside the run's one transaction.
+    std::unordered_set<std::string> unidades_;
+    std::unordered_map<std::string, std::string> cidades_;
+    std::unordered_map<std::string, std::string> grades_;
+    std::unordered_set<std::string> prodGrades_;
+    std::unordered_set<std::string> tiposDocto_;
 };
