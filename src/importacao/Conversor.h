@@ -3,6 +3,8 @@
 #include "ArquivoTexto.h"
 #include "banco/Conexao.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,8 +35,17 @@ public:
     void CancelaTransacao();
     void ConfirmaTransacao();
 
+    /// Opens the target database as the operator's choice does: sets its name,
+    /// attaches, proves that the server answers and only then starts the
+    /// transaction. Throws ErroBanco with the server's message.
+    void conectaBanco(const std::string& nome);
+    /// Rolls back a transaction in progress and closes the connection.
+    void desconectaBanco() noexcept;
+
     /// Deletes every row of the named table (one of the fixed table names of
-    /// the run wrappers).
+    /// the run wrappers) inside the run's transaction, which commits it
+    /// together with the new rows. When the database refuses, shows the error
+    /// box, rolls back and throws: the run must not convert over old rows.
     void LimpaTabela(std::string_view tabela);
 
     /// Runs the wrapper of a kind: returns normally when the run succeeded,
@@ -57,6 +68,12 @@ public:
 
     /// The common frame of the line readers, driving one kind's reader.
     void executaLeitor(LeitorLinhas& leitor);
+
+    /// The steps every run wrapper shares: clears `tabelas` in order, puts
+    /// `status` in the status label, lets waiting messages through and calls
+    /// `importa`; on failure rolls back and throws with the prefix.
+    void executaConversao(std::initializer_list<std::string_view> tabelas, std::string_view status,
+                          const std::function<void()>& importa);
 
 private:
     Operador& operador_;

@@ -1,11 +1,16 @@
+#include "principal/DialogosQt.h"
+#include "principal/Principal.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QSettings>
 
 int main(int argc, char* argv[])
 {
     QApplication aplicacao(argc, argv);
-    QMainWindow janela;
-    janela.setWindowTitle("Conversor Tavrin");
+    DialogosQt dialogos;
+    // Only the connection's user name is kept between runs.
+    QSettings preferencias(QStringLiteral("Tavrin"), QStringLiteral("Conversor Tavrin"));
+    TFPrincipal janela(dialogos, preferencias);
     janela.show();
     return aplicacao.exec();
 }
