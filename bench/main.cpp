@@ -149,7 +149,10 @@ Medida piso(const TipoBench& tipo, const fs::path& pasta, std::size_t linhas)
 
 [[noreturn]] void uso()
 {
-    std::cerr << "Uso: bench-conversao [--linhas N] [--tipo produtos|inventario|clientes|fornecedores|receber]\n";
+    std::cerr << "Uso: bench-conversao [--linhas N] [--tipo produtos|inventario|clientes|fornecedores|receber]"
+                 " [--exporta ARQUIVO]\n"
+                 "  --exporta grava a exportação sintética do tipo escolhido em ARQUIVO e termina,\n"
+                 "  para medir ou perfilar a conversão com o conversor-cli.\n";
     std::exit(2);
 }
 
@@ -159,12 +162,15 @@ int main(int argc, char* argv[])
 {
     std::size_t linhas = 100000;
     std::string escolhido;
+    std::string soExporta;
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
         if (argumento == "--linhas" && i + 1 < argc)
             linhas = std::stoul(argv[++i]);
         else if (argumento == "--tipo" && i + 1 < argc)
             escolhido = argv[++i];
+        else if (argumento == "--exporta" && i + 1 < argc)
+            soExporta = argv[++i];
         else
             uso();
     }
@@ -180,6 +186,14 @@ int main(int argc, char* argv[])
             std::cerr << "Tipo desconhecido ou ainda sem medida: " << escolhido << '\n';
             return 2;
         }
+    }
+
+    if (!soExporta.empty()) {
+        if (escolhido.empty())
+            uso();
+        std::ofstream saida(soExporta, std::ios::binary);
+        tipos.front().geraExport(saida, linhas);
+        return saida.good() ? 0 : 1;
     }
 
     const fs::path pasta = fs::temp_directory_path() / ("bench-tavrin-" + std::to_string(getpid()));

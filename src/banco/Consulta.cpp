@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -35,6 +36,31 @@ struct Forma {
     unsigned charset = 0;
     int subtipo = 0;
     friend bool operator==(const Forma&, const Forma&) = default;
+};
+
+/// Parameter names are not case-sensitive: the map of a statement's names is
+/// searched with the caller's spelling as it comes, with no copy per lookup.
+struct HashSemCaixa {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view texto) const noexcept
+    {
+        std::size_t h = 1469598103934665603ull;
+        for (char c : texto) {
+            const char maiuscula = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            h = (h ^ static_cast<unsigned char>(maiuscula)) * 1099511628211ull;
+        }
+        return h;
+    }
+};
+
+struct IgualSemCaixa {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        auto maiuscula = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return maiuscula(x) == maiuscula(y); });
+    }
 };
 
 /// A message laid out from metadata: the buffer and where each field lives.
@@ -90,7 +116,8 @@ struct Preparado {
     SqlComParametros traduzido;
     std::vector<std::string> nomes;                 // one per distinct parameter
     std::vector<unsigned> nomePorPosicao;           // marker -> index in nomes
-    std::unordered_map<std::string, unsigned> indicePorNome;
+    std::unordered_map<std::string, unsigned, HashSemCaixa, IgualSemCaixa> indicePorNome;
+    unsigned proximoBind = 0;                       // where the next name is looked for first
 
     fb::Ref<IStatement> comando;
     unsigned long geracao = 0;
@@ -162,6 +189,9 @@ struct Consulta::Estado {
     fb::Ref<IResultSet> cursor;
     bool temLinha = false;
     std::string vazio;
+    // Scratch space of preencheEntrada, kept so that a row allocates nothing.
+    std::vector<Forma> formasTrabalho;
+    std::vector<std::optional<Data>> datasTrabalho;
 
     explicit Estado(Conexao& c) : conexao(c) {}
 
@@ -175,10 +205,17 @@ struct Consulta::Estado {
     Valor& valor(std::string_view parametro)
     {
         Preparado& p = preparadoAtual();
-        auto encontrado = p.indicePorNome.find(maiusculasAscii(parametro));
-        if (encontrado == p.indicePorNome.end())
-            throw ErroBanco("Parâmetro desconhecido: " + std::string(parametro) + ".");
-        return valores[encontrado->second];
+        // Rows are bound in the same order every time: try the name after the
+        // one bound last before searching the map.
+        unsigned indice = p.proximoBind;
+        if (indice >= p.nomes.size() || !IgualSemCaixa{}(p.nomes[indice], parametro)) {
+            auto encontrado = p.indicePorNome.find(parametro);
+            if (encontrado == p.indicePorNome.end())
+                throw ErroBanco("Parâmetro desconhecido: " + std::string(parametro) + ".");
+            indice = encontrado->second;
+        }
+        p.proximoBind = indice + 1;
+        return valores[indice];
     }
 
     ITransaction* transacao()
@@ -237,8 +274,10 @@ struct Consulta::Estado {
     void preencheEntrada(Preparado& p)
     {
         const std::size_t total = p.nomePorPosicao.size();
-        std::vector<Forma> formas(total);
-        std::vector<std::optional<Data>> datasLidas(total);
+        std::vector<Forma>& formas = formasTrabalho;
+        std::vector<std::optional<Data>>& datasLidas = datasTrabalho;
+        formas.assign(total, Forma{});
+        datasLidas.assign(total, std::nullopt);
         for (std::size_t i = 0; i < total; ++i) {
             const Forma& original = p.formasOriginais[i];
             const Valor& v = valores[p.nomePorPosicao[i]];
@@ -380,7 +419,12 @@ const std::string& Consulta::sql() const
 
 void Consulta::setTexto(std::string_view parametro, std::string_view valor)
 {
-    estado_->valor(parametro) = std::string(valor);
+    // Rows are bound over and over: keep the text's buffer from row to row.
+    Valor& atual = estado_->valor(parametro);
+    if (auto* texto = std::get_if<std::string>(&atual))
+        texto->assign(valor);
+    else
+        atual = std::string(valor);
 }
 
 void Consulta::setNumero(std::string_view parametro, double valor) { estado_->valor(parametro) = valor; }

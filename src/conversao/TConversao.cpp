@@ -2,6 +2,7 @@
 
 #include "Normalizadores.h"
 #include "operador/Operador.h"
+#include "operador/Texto.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,7 +51,7 @@ long long inteiroDe(const std::string& texto)
     long long valor = 0;
     const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
     if (numero.empty() || erro != std::errc() || fim != numero.data() + numero.size())
-        throw std::runtime_error("'" + texto + "' is not a valid integer value");
+        throw std::runtime_error("'" + cp1252ParaUtf8(texto) + "' is not a valid integer value");
     return valor;
 }
 
@@ -72,16 +73,17 @@ std::string TConversao::LimpaInscricao(std::string_view texto) const { return ::
 std::string TConversao::FormataData(std::string_view texto) const { return ::FormataData(texto); }
 std::string TConversao::LimpaNumero(std::string_view texto) const { return ::LimpaNumero(texto); }
 
-std::string TConversao::proximoCodigo(const char* sqlMaior, int largura)
+long long TConversao::proximoNumero(const char* sqlMaior, std::optional<long long>& ultimo)
 {
-    queryBusca_.fecha();
-    queryBusca_.setSQL(sqlMaior);
-    queryBusca_.abre();
-    const std::string maior = queryBusca_.vazia() ? std::string() : queryBusca_.campoNaPosicao(0);
-    queryBusca_.fecha();
-    if (maior.empty())
-        return ZerosEsquerda("1", largura);
-    return ZerosEsquerda(std::to_string(inteiroDe(maior) + 1), largura);
+    if (!ultimo) {
+        queryBusca_.fecha();
+        queryBusca_.setSQL(sqlMaior);
+        queryBusca_.abre();
+        const std::string maior = queryBusca_.vazia() ? std::string() : queryBusca_.campoNaPosicao(0);
+        queryBusca_.fecha();
+        ultimo = maior.empty() ? 0 : inteiroDe(maior);
+    }
+    return *ultimo + 1;
 }
 
 // The highest code is the longest one and, among those, the greatest: codes
@@ -135,21 +137,26 @@ std::string TConversao::BuscaCidade(std::string_view cidade, std::string_view es
     if (!queryBusca_.vazia())
         return cidades_[chave] = queryBusca_.campoNaPosicao(0);
 
+    // Not remembered: the key also stands for "bhte" and "BHTE ", which are
+    // plain city names, and a city BHTE of this state made later is found first.
     if (cidade == "BHTE") {
         queryBusca_.fecha();
         queryBusca_.setSQL("Select CodCidade from Cidades Where Cidade = 'BELO HORIZONTE'");
         queryBusca_.abre();
         if (!queryBusca_.vazia())
-            return cidades_[chave] = queryBusca_.campoNaPosicao(0);
+            return queryBusca_.campoNaPosicao(0);
     }
 
-    const std::string codigo = proximoCodigo(sqlMaiorCidade, 5);
+    const long long numero = proximoNumero(sqlMaiorCidade, ultimaCidade_);
+    const std::string codigo = ZerosEsquerda(std::to_string(numero), 5);
+    queryBusca_.fecha();
     queryBusca_.setSQL("Insert Into Cidades (CodCidade, Cidade, Estado) "
                        "Values (:CodCidade, :Cidade, :Estado)");
     queryBusca_.setTexto("CodCidade", codigo);
     queryBusca_.setTexto("Cidade", nome);
     queryBusca_.setTexto("Estado", uf);
     queryBusca_.executa();
+    ultimaCidade_ = numero;
     return cidades_[chave] = codigo;
 }
 
@@ -167,11 +174,14 @@ std::string TConversao::BuscaGrade(std::string_view descricao)
     if (!queryBusca_.vazia())
         return grades_[chave] = queryBusca_.campoNaPosicao(0);
 
-    const std::string codigo = proximoCodigo(sqlMaiorGrade, 4);
+    const long long numero = proximoNumero(sqlMaiorGrade, ultimaGrade_);
+    const std::string codigo = ZerosEsquerda(std::to_string(numero), 4);
+    queryBusca_.fecha();
     queryBusca_.setSQL("Insert Into GRADE (CODGRADE, DESCRICAO) Values (:CODGRADE, :DESCRICAO)");
     queryBusca_.setTexto("CODGRADE", codigo);
     queryBusca_.setTexto("DESCRICAO", texto);
     queryBusca_.executa();
+    ultimaGrade_ = numero;
     return grades_[chave] = codigo;
 }
 

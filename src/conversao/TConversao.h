@@ -2,6 +2,7 @@
 
 #include "banco/Consulta.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,10 +52,11 @@ protected:
     Operador& OperadorAtual() { return operador_; }
 
 private:
-    /// The code after the highest one of a reference table: `sqlMaior` yields
-    /// the highest code as its only column; an empty table gives 1. The
-    /// result is left-filled with "0" to `largura` characters.
-    std::string proximoCodigo(const char* sqlMaior, int largura);
+    /// The number of the next code of a reference table: the highest code
+    /// plus one (1 for an empty table). `sqlMaior` yields the highest code as
+    /// its only column; it runs once per object, since every later code of the
+    /// run is made here, one after the other (`ultimo` remembers the last).
+    long long proximoNumero(const char* sqlMaior, std::optional<long long>& ultimo);
 
     Conexao& banco_;
     Operador& operador_;
@@ -70,4 +72,6 @@ private:
     std::unordered_map<std::string, std::string> grades_;
     std::unordered_set<std::string> prodGrades_;
     std::unordered_set<std::string> tiposDocto_;
+    std::optional<long long> ultimaCidade_;
+    std::optional<long long> ultimaGrade_;
 };
