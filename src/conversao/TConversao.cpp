@@ -128,6 +128,11 @@ std::string TConversao::BuscaCidade(std::string_view cidade, std::string_view es
     const std::string chave = chaveDupla(nome, uf);
     if (auto achada = cidades_.find(chave); achada != cidades_.end())
         return achada->second;
+    if (cidade == "BHTE") {
+        auto achada = belohorizontePorEstado_.find(std::string(semBrancosFinais(uf)));
+        if (achada != belohorizontePorEstado_.end())
+            return achada->second;
+    }
 
     queryBusca_.fecha();
     queryBusca_.setSQL("Select CodCidade from Cidades Where Cidade = :Cidade and Estado = :Estado");
@@ -137,14 +142,15 @@ std::string TConversao::BuscaCidade(std::string_view cidade, std::string_view es
     if (!queryBusca_.vazia())
         return cidades_[chave] = queryBusca_.campoNaPosicao(0);
 
-    // Not remembered: the key also stands for "bhte" and "BHTE ", which are
-    // plain city names, and a city BHTE of this state made later is found first.
+    // Remembered apart from the cities found by name: their key also stands
+    // for "bhte" and "BHTE ", which are plain city names, and a city BHTE of
+    // this state made later is found by name first.
     if (cidade == "BHTE") {
         queryBusca_.fecha();
         queryBusca_.setSQL("Select CodCidade from Cidades Where Cidade = 'BELO HORIZONTE'");
         queryBusca_.abre();
         if (!queryBusca_.vazia())
-            return queryBusca_.campoNaPosicao(0);
+            return belohorizontePorEstado_[std::string(semBrancosFinais(uf))] = queryBusca_.campoNaPosicao(0);
     }
 
     const long long numero = proximoNumero(sqlMaiorCidade, ultimaCidade_);

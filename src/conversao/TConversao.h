@@ -69,6 +69,7 @@ private:
     // remembered. Everything stays inside the run's one transaction.
     std::unordered_set<std::string> unidades_;
     std::unordered_map<std::string, std::string> cidades_;
+    std::unordered_map<std::string, std::string> belohorizontePorEstado_;  // "BHTE", by state
     std::unordered_map<std::string, std::string> grades_;
     std::unordered_set<std::string> prodGrades_;
     std::unordered_set<std::string> tiposDocto_;
