@@ -405,16 +405,42 @@ void TFPrincipal::mensagem(const std::string& texto)
 
 void TFPrincipal::barraMaximo(int maximo)
 {
+    maximoBarra_ = std::max(maximo, 0);
     // A Qt bar whose maximum equals its minimum shows a busy animation; an
     // empty export must leave it simply empty.
     Barra->setMaximum(std::max(maximo, 1));
+    pintaBarra();
 }
 
-void TFPrincipal::barraPosicao(int posicao) { Barra->setValue(posicao); }
+void TFPrincipal::barraPosicao(int posicao)
+{
+    posicaoBarra_ = posicao;
+    pintaBarra();
+}
 
 void TFPrincipal::barraAvanca()
 {
-    Barra->setValue(Barra->value() + 1);
+    ++posicaoBarra_;
+    // In a large export one line is a small fraction of a pixel, and painting
+    // the bar costs far more than converting the line: it is painted again
+    // only when its filled part grows on the screen.
+    if (pixelsDaBarra() != pixelsPintados_)
+        pintaBarra();
+}
+
+int TFPrincipal::pixelsDaBarra() const
+{
+    if (maximoBarra_ <= 0)
+        return 0;
+    const long long feitos = std::clamp(posicaoBarra_, 0, maximoBarra_);
+    return static_cast<int>(feitos * Barra->width() / maximoBarra_);
+}
+
+void TFPrincipal::pintaBarra()
+{
+    pixelsPintados_ = pixelsDaBarra();
+    Barra->setValue(posicaoBarra_);
+    // At once: between lines the run does not yield to the message loop.
     Barra->repaint();
 }
 

@@ -79,6 +79,8 @@ private:
     void montaRodape();
     TipoConversao tipoEscolhido() const;
     void mostraErroPadrao(const std::string& texto);
+    int pixelsDaBarra() const;
+    void pintaBarra();
     template <typename Acao>
     void protege(Acao&& acao) noexcept;
 
@@ -88,6 +90,11 @@ private:
     QString senha_;
     bool executando_ = false;
     bool centralizada_ = false;
+    // The gauge as the run moves it; Barra is told only when its filled part
+    // changes on the screen.
+    int maximoBarra_ = 0;
+    int posicaoBarra_ = 0;
+    int pixelsPintados_ = 0;
 
     QFrame* Panel1;
     QLabel* Image;

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -162,6 +163,20 @@ struct Cenario {
     TFPrincipal janela{dialogos, preferencias};
 };
 
+/// Counts the paint events a widget receives.
+class ContaPinturas final : public QObject {
+public:
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++pinturas;
+        return false;
+    }
+};
+
 const QList<bool> todosHabilitados{true, true, true, true};
 const QList<bool> todosDesabilitados{false, false, false, false};
 
@@ -178,6 +193,8 @@ private slots:
     void failedRunReenablesTheButtonsAndLeavesTheTablesAsTheyWere();
     void eachKindRunsItsOwnWrapperAfterTheConnectionWasClosed();
     void successfulRunOfEachBuiltKind();
+    void inputWhileARunYieldsChangesNeitherItsKindNorEndsIt();
+    void gaugeGrowsAtOnceButIsPaintedOnlyWhenItsFillGrows();
     void escapeClosesOnlyWithoutATransaction();
     void connectionSettingsRememberTheUserNameButNeverThePassword();
     void connectionDialogHidesThePasswordAndNeedsAUserName();
@@ -292,6 +309,23 @@ void TFPrincipalTest::startingARunValidatesOnlyThePathBoxesInOrder()
     QCOMPARE(QApplication::focusWidget(), cenario.controle<QWidget>("Btabrir"));
     QCOMPARE(cenario.controle<QLabel>("lblAguade")->text(), QStringLiteral("..."));
     QVERIFY2(cenario.emTransacao(), "no run started");
+
+    // Only the text is looked at: an export removed after it was chosen lets
+    // the run start, and the run reports the file.
+    const QString exportacao = cenario.criaArquivo(QStringLiteral("CLIENTES.TXT"), "00000001\r\n");
+    cenario.escolheExportacao(exportacao);
+    QVERIFY(QFile::remove(exportacao));
+    cenario.controle<QRadioButton>("rbtClientes")->click();
+    cenario.dialogos.caixas.clear();
+    btOK->click();
+    const auto& caixas = cenario.dialogos.caixas;
+    QVERIFY(!caixas.isEmpty());
+    for (const CaixaMostrada& caixa : caixas)
+        QVERIFY2(caixa.icone != Dialogos::Icone::Alerta, qPrintable(caixa.texto));
+    QCOMPARE(caixas.last().titulo, tituloPrograma);
+    QVERIFY2(caixas.last().texto.startsWith(prefixo + QLatin1Char('\r') + prefixo + QLatin1Char('\r')),
+             qPrintable(caixas.last().texto));
+    QVERIFY2(caixas.last().texto.contains(QStringLiteral("CLIENTES.TXT")), qPrintable(caixas.last().texto));
 }
 
 void TFPrincipalTest::databaseChooserConnectsKeepsThePathOnCancelAndReportsBadFiles()
@@ -483,6 +517,75 @@ void TFPrincipalTest::successfulRunOfEachBuiltKind()
     }
     if (convertidos == 0)
         QSKIP("no kind's reader is built yet");
+}
+
+void TFPrincipalTest::inputWhileARunYieldsChangesNeitherItsKindNorEndsIt()
+{
+    Cenario cenario;
+    cenario.escolheBanco(QString::fromStdString(cenario.banco.caminho()));
+    cenario.escolheExportacao(cenario.criaArquivo(QStringLiteral("VAZIO.TXT"), QByteArray()));
+    cenario.controle<QRadioButton>("rbtClientes")->click();
+    auto* fornecedores = cenario.controle<QRadioButton>("rbtFornecedores");
+
+    // Queued now, handled where the run first yields: after its status text,
+    // with its table cleared inside the transaction.
+    bool tratado = false;
+    bool fechou = true;
+    QList<bool> botoesNoMeio;
+    QTimer::singleShot(0, &cenario.janela, [&] {
+        tratado = true;
+        botoesNoMeio = cenario.botoes();
+        fornecedores->click();
+        QTest::keyClick(fornecedores, Qt::Key_Escape);
+        fechou = cenario.janela.close();
+    });
+    cenario.controle<QPushButton>("btOK")->click();
+
+    QVERIFY(tratado);
+    QCOMPARE(botoesNoMeio, todosDesabilitados);
+    QVERIFY(!fechou);
+    QVERIFY(cenario.janela.isVisible());
+    QVERIFY(fornecedores->isChecked());
+    const auto& caixas = cenario.dialogos.caixas;
+    if (!caixas.isEmpty() && caixas.last().texto.contains(QStringLiteral("ainda não está disponível")))
+        QSKIP("this build does not carry the customer reader yet");
+    QCOMPARE(caixas.size(), 1);
+    QCOMPARE(caixas[0].titulo, QStringLiteral("Informação"));
+    QCOMPARE(caixas[0].texto, QStringLiteral("Conversão de Clientes concluída com sucesso!"));
+    QCOMPARE(cenario.botoes(), todosHabilitados);
+}
+
+void TFPrincipalTest::gaugeGrowsAtOnceButIsPaintedOnlyWhenItsFillGrows()
+{
+    Cenario cenario;
+    TFPrincipal& janela = cenario.janela;
+    auto* barra = cenario.controle<QProgressBar>("Barra");
+    ContaPinturas contador;
+    barra->installEventFilter(&contador);
+
+    // As a run moves it, never yielding to the message loop between lines.
+    constexpr int linhas = 20000;
+    const int linhasPorPixel = linhas / barra->width() + 1;
+    janela.barraPosicao(0);
+    janela.barraMaximo(linhas);
+    for (int linha = 1; linha <= linhas; ++linha) {
+        janela.barraAvanca();
+        if (linha == linhas / 2) {
+            QVERIFY2(contador.pinturas > 0, "painted while the run goes on");
+            QVERIFY2(qAbs(barra->value() - linha) <= linhasPorPixel, qPrintable(QString::number(barra->value())));
+        }
+    }
+    QCOMPARE(barra->value(), linhas);
+    // Pixel by pixel, but nowhere near once per line.
+    QVERIFY2(contador.pinturas >= barra->width() / 2, qPrintable(QString::number(contador.pinturas)));
+    QVERIFY2(contador.pinturas <= barra->width() + 4, qPrintable(QString::number(contador.pinturas)));
+
+    janela.barraPosicao(0);
+    QCOMPARE(barra->value(), 0);
+    // An empty export: nothing to fill, and no busy animation.
+    janela.barraMaximo(0);
+    QCOMPARE(barra->value(), 0);
+    QVERIFY(barra->maximum() > barra->minimum());
 }
 
 void TFPrincipalTest::escapeClosesOnlyWithoutATransaction()
