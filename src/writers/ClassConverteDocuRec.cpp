@@ -1,10 +1,13 @@
 #include "writers/ClassConverteDocuRec.h"
 
 #include "banco/Consulta.h"
-#include "writers/RegrasDeCampo.h"
+#include "banco/DataTexto.h"
+#include "conversao/Normalizadores.h"
+#include "operador/Texto.h"
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -70,10 +73,37 @@ std::string textoInsercao(unsigned comData)
     return "Insert Into DOCUREC (" + nomes + ") Values (" + parametros + ")";
 }
 
-/// Apostrophes removed, trimmed, first `quantos`.
-std::string textoLimpo(std::string_view valor, std::size_t quantos)
+/// The day a date field names (day, month and four-digit year, separated by
+/// "." or "/"). Dates are bound as date values: handed over as text, a field
+/// that names no whole date, such as a short field laid into the mask
+/// ("25.12.    "), would be completed by the server with a year of its own
+/// choosing (the current one) instead of being refused.
+Data diaDoCampo(const std::string& texto)
 {
-    return primeiros(aparado(semCaractere(valor, '\'')), quantos);
+    const LeituraData leitura = leDataDiaPrimeiro(texto);
+    if (!leitura.data)
+        throw std::runtime_error("\"" + cp1252ParaUtf8(texto) + "\" não é uma data válida.");
+    return *leitura.data;
+}
+
+/// Stores in `campo` the value with its apostrophes removed, trimmed, and cut
+/// to its first `quantos` characters. Written in place: a field keeps its
+/// buffer from one document to the next, so a run of a million lines does not
+/// allocate for every constant it sets.
+void guardaLimpo(std::string& campo, std::string_view valor, std::size_t quantos)
+{
+    if (valor.find('\'') == std::string_view::npos) {
+        campo.assign(Apara(valor).substr(0, quantos));
+        return;
+    }
+    campo.clear();
+    for (const char c : valor)
+        if (c != '\'')
+            campo += c;
+    const std::string_view aparado = Apara(campo);
+    const auto inicio = static_cast<std::size_t>(aparado.data() - campo.data());
+    campo.erase(inicio + std::min(aparado.size(), quantos));
+    campo.erase(0, inicio);
 }
 
 } // namespace
@@ -93,11 +123,11 @@ void TConverteDocuRec::SetCODCLIENTE(std::string_view valor)
     campos_.CODCLIENTE = ZerosEsquerda(valor.substr(0, 8), 8);
 }
 
-void TConverteDocuRec::SetCODDOCTO(std::string_view valor) { campos_.CODDOCTO = textoLimpo(valor, 15); }
-void TConverteDocuRec::SetTIPODOCTO(std::string_view valor) { campos_.TIPODOCTO = textoLimpo(valor, 2); }
-void TConverteDocuRec::SetSITUACAO(std::string_view valor) { campos_.SITUACAO = textoLimpo(valor, 1); }
-void TConverteDocuRec::SetCODBANCO(std::string_view valor) { campos_.CODBANCO = textoLimpo(valor, 4); }
-void TConverteDocuRec::SetNUMDOCORIG(std::string_view valor) { campos_.NUMDOCORIG = textoLimpo(valor, 12); }
+void TConverteDocuRec::SetCODDOCTO(std::string_view valor) { guardaLimpo(campos_.CODDOCTO, valor, 15); }
+void TConverteDocuRec::SetTIPODOCTO(std::string_view valor) { guardaLimpo(campos_.TIPODOCTO, valor, 2); }
+void TConverteDocuRec::SetSITUACAO(std::string_view valor) { guardaLimpo(campos_.SITUACAO, valor, 1); }
+void TConverteDocuRec::SetCODBANCO(std::string_view valor) { guardaLimpo(campos_.CODBANCO, valor, 4); }
+void TConverteDocuRec::SetNUMDOCORIG(std::string_view valor) { guardaLimpo(campos_.NUMDOCORIG, valor, 12); }
 
 std::string TConverteDocuRec::dataComPontos(std::string_view valor) const
 {
@@ -113,9 +143,9 @@ std::string TConverteDocuRec::dataComPontos(std::string_view valor) const
 
 void TConverteDocuRec::SetDT_EMISSAO(std::string_view valor) { campos_.DT_EMISSAO = dataComPontos(valor); }
 void TConverteDocuRec::SetDT_VENCIMENTO(std::string_view valor) { campos_.DT_VENCIMENTO = dataComPontos(valor); }
-void TConverteDocuRec::SetCODMOEDA(std::string_view valor) { campos_.CODMOEDA = textoLimpo(valor, 2); }
-void TConverteDocuRec::SetCODCART(std::string_view valor) { campos_.CODCART = textoLimpo(valor, 3); }
-void TConverteDocuRec::SetOBSERVACAO(std::string_view valor) { campos_.OBSERVACAO = textoLimpo(valor, 60); }
+void TConverteDocuRec::SetCODMOEDA(std::string_view valor) { guardaLimpo(campos_.CODMOEDA, valor, 2); }
+void TConverteDocuRec::SetCODCART(std::string_view valor) { guardaLimpo(campos_.CODCART, valor, 3); }
+void TConverteDocuRec::SetOBSERVACAO(std::string_view valor) { guardaLimpo(campos_.OBSERVACAO, valor, 60); }
 void TConverteDocuRec::SetVALORVENDA(double valor) { campos_.VALORVENDA = valor; }
 void TConverteDocuRec::SetVALORDOCTO(double valor) { campos_.VALORDOCTO = valor; }
 void TConverteDocuRec::SetVALORPAGO(double valor) { campos_.VALORPAGO = valor; }
@@ -146,9 +176,12 @@ void TConverteDocuRec::Grava()
     static const std::array<std::string, 4> insercoes = {textoInsercao(0), textoInsercao(1), textoInsercao(2),
                                                          textoInsercao(3)};
     unsigned comData = 0;
+    Data dias[std::size(datas)];
     for (unsigned i = 0; i < std::size(datas); ++i)
-        if (!(campos_.*datas[i].campo).empty())
+        if (!(campos_.*datas[i].campo).empty()) {
             comData |= 1u << i;
+            dias[i] = diaDoCampo(campos_.*datas[i].campo);
+        }
 
     Consulta& comando = QueryComando();
     comando.setSQL(insercoes[comData]);
@@ -156,7 +189,7 @@ void TConverteDocuRec::Grava()
         comando.setTexto(coluna.nome, campos_.*coluna.campo);
     for (unsigned i = 0; i < std::size(datas); ++i)
         if (comData & (1u << i))
-            comando.setTexto(datas[i].nome, campos_.*datas[i].campo);
+            comando.setData(datas[i].nome, dias[i]);
     for (const ColunaTexto& coluna : textosDepois)
         comando.setTexto(coluna.nome, campos_.*coluna.campo);
     // Numbers, not text: the regional decimal separator never reaches the row.

@@ -70,8 +70,10 @@ public:
 
     /// Inserts the held document in the current transaction, with 13, 14 or
     /// 15 columns (a date column only when its field is not empty), then
-    /// `LimpaCampos`. A database error passes on unchanged and leaves the
-    /// fields as they were.
+    /// `LimpaCampos`. The dates are bound as the days their fields name; a
+    /// field that names no whole day (day.month.year, four-digit year) throws
+    /// std::runtime_error before anything is sent. A database error passes on
+    /// unchanged. Either way the fields stay as they were.
     void Grava();
 
 private:
