@@ -3,6 +3,7 @@
 #include "importacao/Conversor.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,8 @@ struct TipoBench {
     /// real run and the floor (the inventory needs its products converted
     /// first). Not timed.
     std::function<void(const std::string& caminhoBanco, std::size_t linhas)> prepara;
+    /// The most lines the kind converts; a longer run is measured at this many.
+    std::size_t maximoLinhas = SIZE_MAX;
 };
 
 std::vector<TipoBench>& tiposBench();

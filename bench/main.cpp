@@ -200,23 +200,25 @@ int main(int argc, char* argv[])
     fs::create_directories(pasta);
     int falhas = 0;
     for (const TipoBench& tipo : tipos) {
+        // A kind that refuses longer exports is measured at its limit.
+        const std::size_t linhasDoTipo = std::min(linhas, tipo.maximoLinhas);
         const fs::path exportacao = pasta / (tipo.nome + ".TXT");
         {
             std::ofstream saida(exportacao, std::ios::binary);
-            tipo.geraExport(saida, linhas);
+            tipo.geraExport(saida, linhasDoTipo);
         }
-        const Medida real = conversaoReal(tipo, pasta, exportacao, linhas);
-        const Medida chao = piso(tipo, pasta, linhas);
+        const Medida real = conversaoReal(tipo, pasta, exportacao, linhasDoTipo);
+        const Medida chao = piso(tipo, pasta, linhasDoTipo);
         fs::remove(exportacao);
         if (!real.ok || !chao.ok) {
             std::cerr << "tipo=" << tipo.nome << ": a medida falhou\n";
             ++falhas;
             continue;
         }
-        const double linhasS = static_cast<double>(linhas) / real.segundos;
-        const double pisoS = static_cast<double>(linhas) / chao.segundos;
+        const double linhasS = static_cast<double>(linhasDoTipo) / real.segundos;
+        const double pisoS = static_cast<double>(linhasDoTipo) / chao.segundos;
         std::printf("tipo=%s linhas=%zu linhas_s=%.0f piso_s=%.0f razao=%.2f pico_mb=%.0f\n", tipo.nome.c_str(),
-                    linhas, linhasS, pisoS, linhasS / pisoS, static_cast<double>(real.picoKb) / 1024.0);
+                    linhasDoTipo, linhasS, pisoS, linhasS / pisoS, static_cast<double>(real.picoKb) / 1024.0);
         std::fflush(stdout);
     }
     fs::remove_all(pasta);

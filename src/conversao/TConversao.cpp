@@ -195,28 +195,49 @@ void TConversao::GravaProdGrade(std::string_view grade, std::string_view produto
 {
     const std::string gradeMaiuscula = maiusculas(grade);
     const std::string produtoMaiusculo = maiusculas(produto);
-    std::string chave = chaveDupla(gradeMaiuscula, produtoMaiusculo);
-    if (prodGrades_.count(chave))
+    if (const std::string_view chaveProduto = semBrancosFinais(produtoMaiusculo); chaveProduto != produtoDasGrades_) {
+        produtoDasGrades_.assign(chaveProduto);
+        gradesDoProduto_.clear();
+        produtoNovo_ = produtosNovos_;
+    }
+    std::string chave(semBrancosFinais(gradeMaiuscula));
+    if (gradesDoProduto_.count(chave))
         return;
 
-    queryBusca_.fecha();
-    queryBusca_.setSQL("Select CODGRADE from PRODGRADE Where CODGRADE = :CODGRADE and CODPROD = :CODPROD");
-    queryBusca_.setTexto("CODGRADE", gradeMaiuscula);
-    queryBusca_.setTexto("CODPROD", produtoMaiusculo);
-    queryBusca_.abre();
-    if (queryBusca_.vazia()) {
+    if (!produtoNovo_) {
         queryBusca_.fecha();
-        queryBusca_.setSQL("Insert Into PRODGRADE (CODGRADE, CODPROD) Values (:CODGRADE, :CODPROD)");
-        queryBusca_.setTexto("CODGRADE", grade);
-        queryBusca_.setTexto("CODPROD", produto);
-        queryBusca_.executa();
-        // The row holds the pair as given; only a pair already in its stored
-        // form is sure to be found by the upper-cased search next time.
-        if (grade == gradeMaiuscula && produto == produtoMaiusculo)
-            prodGrades_.insert(std::move(chave));
-        return;
+        queryBusca_.setSQL("Select CODGRADE from PRODGRADE Where CODGRADE = :CODGRADE and CODPROD = :CODPROD");
+        queryBusca_.setTexto("CODGRADE", gradeMaiuscula);
+        queryBusca_.setTexto("CODPROD", produtoMaiusculo);
+        queryBusca_.abre();
+        if (!queryBusca_.vazia()) {
+            gradesDoProduto_.insert(std::move(chave));
+            return;
+        }
     }
-    prodGrades_.insert(std::move(chave));
+    queryBusca_.fecha();
+    queryBusca_.setSQL("Insert Into PRODGRADE (CODGRADE, CODPROD) Values (:CODGRADE, :CODPROD)");
+    queryBusca_.setTexto("CODGRADE", grade);
+    queryBusca_.setTexto("CODPROD", produto);
+    queryBusca_.executa();
+    // The row holds the pair as given; only a pair already in its stored
+    // form is sure to be found by the upper-cased search next time.
+    if (grade == gradeMaiuscula && produto == produtoMaiusculo)
+        gradesDoProduto_.insert(std::move(chave));
+}
+
+bool TConversao::PreparaGradesDeProdutosNovos()
+{
+    queryBusca_.fecha();
+    queryBusca_.setSQL("Select First 1 CODPROD from PRODGRADE");
+    queryBusca_.abre();
+    produtosNovos_ = queryBusca_.vazia();
+    queryBusca_.fecha();
+    // The product of the next call counts as met for the first time.
+    produtoDasGrades_.clear();
+    gradesDoProduto_.clear();
+    produtoNovo_ = false;
+    return produtosNovos_;
 }
 
 std::string TConversao::ConverteTipoDocto(std::string_view tipo, std::string_view descricao)

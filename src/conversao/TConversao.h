@@ -40,6 +40,14 @@ public:
     std::string BuscaCidade(std::string_view cidade, std::string_view estado);
     std::string BuscaGrade(std::string_view descricao);
     void GravaProdGrade(std::string_view grade, std::string_view produto);
+    /// For a run that links the grades of each product in one go, right after
+    /// giving the product a code of its own (the product import): when
+    /// PRODGRADE holds no row now, every link found there later was made by
+    /// this object, so `GravaProdGrade` inserts the pairs of a product it
+    /// meets for the first time without searching for them. Gives whether
+    /// PRODGRADE was empty. The caller must not come back to a product once it
+    /// has passed on to another.
+    bool PreparaGradesDeProdutosNovos();
     std::string ConverteTipoDocto(std::string_view tipo, std::string_view descricao);
 
 protected:
@@ -71,7 +79,13 @@ private:
     std::unordered_map<std::string, std::string> cidades_;
     std::unordered_map<std::string, std::string> belohorizontePorEstado_;  // "BHTE", by state
     std::unordered_map<std::string, std::string> grades_;
-    std::unordered_set<std::string> prodGrades_;
+    // Only the links of the last product: a run makes all the links of a
+    // product at once, and remembering no more keeps memory flat however
+    // many products it has.
+    std::string produtoDasGrades_;
+    std::unordered_set<std::string> gradesDoProduto_;
+    bool produtosNovos_ = false; // set by PreparaGradesDeProdutosNovos
+    bool produtoNovo_ = false;   // no link of the last product can be there but ours
     std::unordered_set<std::string> tiposDocto_;
     std::optional<long long> ultimaCidade_;
     std::optional<long long> ultimaGrade_;

@@ -197,8 +197,6 @@ TEST_P(CliSucessoTest, EmptyExportSucceedsWithZeroAndTheSuccessText)
         executaNoBanco({"--banco", banco.caminho(), "--tipo", tipo.nome, "--usuario", "SYSDBA", "--senha-arquivo",
                         senha.string(), exportacao.string()});
 
-    if (resultado.erro.find("ainda não está disponível") != std::string::npos)
-        GTEST_SKIP() << "this build does not carry the reader of " << tipo.nome;
     EXPECT_EQ(resultado.status, 0) << resultado.erro;
     EXPECT_EQ(resultado.erro, std::string("Informação: ") + tipo.sucesso + "\n");
     EXPECT_EQ(resultado.saida, "");
