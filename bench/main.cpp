@@ -101,11 +101,27 @@ Medida emProcessoFilho(Funcao medir)
     return medida;
 }
 
+/// Seconds of CPU this process has used so far, user and system.
+double segundosDeCpu()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+/// Wall-clock seconds of `trabalho`. With TAVRIN_BENCH_CPU set, also prints
+/// its CPU seconds on stderr: on a busy machine they tell the work apart from
+/// the waiting.
 double cronometra(const std::function<void()>& trabalho)
 {
+    const double cpuAntes = segundosDeCpu();
     const auto inicio = std::chrono::steady_clock::now();
     trabalho();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (std::getenv("TAVRIN_BENCH_CPU"))
+        std::fprintf(stderr, "  relogio_s=%.3f cpu_s=%.3f\n", segundos, segundosDeCpu() - cpuAntes);
+    return segundos;
 }
 
 Medida conversaoReal(const TipoBench& tipo, const fs::path& pasta, const fs::path& exportacao, std::size_t linhas)

@@ -1,10 +1,10 @@
 #include "conversao/Normalizadores.h"
 
 #include "conversao/FormatoRegional.h"
+#include "conversao/Hoje.h"
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 namespace {
 
@@ -33,12 +33,10 @@ std::string trocaCaractere(std::string_view texto, char de, char para)
 
 std::string hojeNoFormatoCurto()
 {
-    const std::time_t agora = std::time(nullptr);
-    const std::tm* local = std::localtime(&agora);
-    if (!local)
+    const std::optional<DiaLocal> hoje = Hoje();
+    if (!hoje)
         return {};
-    return FormataDataCurta(local->tm_year + 1900, static_cast<unsigned>(local->tm_mon + 1),
-                            static_cast<unsigned>(local->tm_mday));
+    return FormataDataCurta(hoje->ano, hoje->mes, hoje->dia);
 }
 
 // Day counts the date type of the source system accepts: 01/01/0100 is day

@@ -1,15 +1,16 @@
 #include "banco/Consulta.h"
 #include "conversao/FormatoRegional.h"
+#include "conversao/Hoje.h"
 #include "conversao/TConversao.h"
 #include "importacao/CamposTexto.h"
 #include "importacao/Conversor.h"
 #include "importacao/LeitorLinhas.h"
 
 #include <cstddef>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -26,25 +27,23 @@ constexpr const char* sqlGravaInventario =
 constexpr std::size_t referenciasLembradas = 8192;
 
 /// Today's date as DD/MM/YYYY, read from the clock at every call. The text is
-/// only rebuilt when the clock has moved to another second.
+/// only rebuilt when the day has changed.
 class Relogio {
 public:
     const std::string& hoje()
     {
-        const std::time_t agora = std::time(nullptr);
-        if (agora != lido_ || texto_.empty()) {
-            std::tm local{};
-            if (!localtime_r(&agora, &local))
-                throw std::runtime_error("Não foi possível ler a data do relógio do computador.");
-            texto_ = FormataDataNoPadrao("dd/mm/yyyy", local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                         static_cast<unsigned>(local.tm_mday));
-            lido_ = agora;
+        const std::optional<DiaLocal> dia = Hoje();
+        if (!dia)
+            throw std::runtime_error("Não foi possível ler a data do relógio do computador.");
+        if (!lido_ || dia->ano != lido_->ano || dia->mes != lido_->mes || dia->dia != lido_->dia) {
+            texto_ = FormataDataNoPadrao("dd/mm/yyyy", dia->ano, dia->mes, dia->dia);
+            lido_ = dia;
         }
         return texto_;
     }
 
 private:
-    std::time_t lido_ = 0;
+    std::optional<DiaLocal> lido_;
     std::string texto_;
 };
 

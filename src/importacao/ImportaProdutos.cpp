@@ -2,7 +2,7 @@
 
 #include "importacao/CamposTexto.h"
 #include "importacao/Conversor.h"
-#include "importacao/RegrasDocuRec.h"
+#include "importacao/NumeroDoCampo.h"
 #include "operador/Operador.h"
 #include "operador/Texto.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "importacao/NumeroDoCampo.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,18 +10,9 @@
 // the values of its writer. Fields arrive cut and tidied (TiraEspacos); texts
 // are CP1252 bytes.
 
-/// Reads a field as a number in the regional number format. A field that is
-/// no number (empty text included) throws std::runtime_error with the text
-/// "'<field>' is not a valid floating point value".
-double NumeroDoCampo(std::string_view campo);
-
 /// Company rule: "01" gives "00", "02" gives "01"; any other text gives no
 /// value, so that the writer keeps the company it holds.
 std::optional<std::string> EmpresaDoDocumento(std::string_view empresa);
-
-/// Amount rule: empty text is 0; any other text holds the amount in
-/// hundredths and is read by `NumeroDoCampo`, then divided by 100.
-double ValorEmCentesimos(std::string_view campo);
 
 /// Lays a date field into the edit mask "99/99/9999;0;": characters 1-2, "/",
 /// 3-4, "/", 5-8, a blank standing for each character the field lacks.

@@ -2,10 +2,10 @@
 
 #include "banco/Consulta.h"
 #include "conversao/FormatoRegional.h"
+#include "conversao/Hoje.h"
 #include "conversao/Normalizadores.h"
 #include "writers/RegrasDeCampo.h"
 
-#include <ctime>
 #include <iterator>
 #include <stdexcept>
 
@@ -96,12 +96,10 @@ std::string barrasParaPontos(std::string_view texto)
 /// month-first format would store the wrong day, or fail from day 13 on).
 std::string hojeDiaPrimeiro()
 {
-    const std::time_t agora = std::time(nullptr);
-    const std::tm* local = std::localtime(&agora);
-    if (!local)
+    const std::optional<DiaLocal> hoje = Hoje();
+    if (!hoje)
         return {};
-    return FormataDataNoPadrao("dd.mm.yyyy", local->tm_year + 1900, static_cast<unsigned>(local->tm_mon + 1),
-                               static_cast<unsigned>(local->tm_mday));
+    return FormataDataNoPadrao("dd.mm.yyyy", hoje->ano, hoje->mes, hoje->dia);
 }
 
 // A city code: empty stays empty (no city), anything else becomes five
