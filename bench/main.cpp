@@ -1,6 +1,6 @@
 // Measures each kind's real conversion against its floor.
 //
-//   bench-conversao [--linhas N] [--tipo KIND]
+//   bench-conversao [--linhas N] [--tipo KIND] [--repeticoes R]
 //
 // For each kind: a synthetic export of N lines is written to a temporary
 // folder; in a child process a fresh database is made from the sample schema
@@ -8,6 +8,8 @@
 // it (timed from the press of the button to the success box); in another child
 // the floor runs the kind's bare prepared inserts on another fresh database.
 // Each measurement runs in its own process so that its peak memory is its own.
+// Both are repeated R times (default 3), alternating, and the best time of each
+// counts: on a shared machine the slower runs measure the neighbours.
 
 #include "TipoBench.h"
 
@@ -101,6 +103,19 @@ Medida emProcessoFilho(Funcao medir)
     return medida;
 }
 
+/// The better of two measurements: the shorter time of those that worked,
+/// and the higher peak of memory.
+Medida melhor(const Medida& a, const Medida& b)
+{
+    if (!a.ok)
+        return b;
+    if (!b.ok)
+        return a;
+    Medida m = a.segundos <= b.segundos ? a : b;
+    m.picoKb = std::max(a.picoKb, b.picoKb);
+    return m;
+}
+
 /// Seconds of CPU this process has used so far, user and system.
 double segundosDeCpu()
 {
@@ -166,7 +181,8 @@ Medida piso(const TipoBench& tipo, const fs::path& pasta, std::size_t linhas)
 [[noreturn]] void uso()
 {
     std::cerr << "Uso: bench-conversao [--linhas N] [--tipo produtos|inventario|clientes|fornecedores|receber]"
-                 " [--exporta ARQUIVO]\n"
+                 " [--repeticoes R] [--exporta ARQUIVO]\n"
+                 "  --repeticoes mede R vezes a conversão e o piso e fica com o melhor tempo de cada (padrão 3).\n"
                  "  --exporta grava a exportação sintética do tipo escolhido em ARQUIVO e termina,\n"
                  "  para medir ou perfilar a conversão com o conversor-cli.\n";
     std::exit(2);
@@ -179,12 +195,15 @@ int main(int argc, char* argv[])
     std::size_t linhas = 100000;
     std::string escolhido;
     std::string soExporta;
+    int repeticoes = 3;
     for (int i = 1; i < argc; ++i) {
         const std::string argumento = argv[i];
         if (argumento == "--linhas" && i + 1 < argc)
             linhas = std::stoul(argv[++i]);
         else if (argumento == "--tipo" && i + 1 < argc)
             escolhido = argv[++i];
+        else if (argumento == "--repeticoes" && i + 1 < argc)
+            repeticoes = std::max(1, std::stoi(argv[++i]));
         else if (argumento == "--exporta" && i + 1 < argc)
             soExporta = argv[++i];
         else
@@ -223,8 +242,12 @@ int main(int argc, char* argv[])
             std::ofstream saida(exportacao, std::ios::binary);
             tipo.geraExport(saida, linhasDoTipo);
         }
-        const Medida real = conversaoReal(tipo, pasta, exportacao, linhasDoTipo);
-        const Medida chao = piso(tipo, pasta, linhasDoTipo);
+        Medida real;
+        Medida chao;
+        for (int vez = 0; vez < repeticoes; ++vez) {
+            real = melhor(real, conversaoReal(tipo, pasta, exportacao, linhasDoTipo));
+            chao = melhor(chao, piso(tipo, pasta, linhasDoTipo));
+        }
         fs::remove(exportacao);
         if (!real.ok || !chao.ok) {
             std::cerr << "tipo=" << tipo.nome << ": a medida falhou\n";
