@@ -14,15 +14,8 @@
 
 namespace {
 
-class GradesDeProdutosNovosTest : public TesteComBanco {
+class GradesDeProdutosNovosTest : public TesteEmTransacao {
 protected:
-    void SetUp() override { conexao.transacao().inicia(); }
-    void TearDown() override
-    {
-        if (conexao.transacao().emAndamento())
-            conexao.transacao().cancela();
-    }
-
     std::string links()
     {
         return valorSql("select cast(list(CODPROD || ':' || CODGRADE, ';') as varchar(1000)) from "

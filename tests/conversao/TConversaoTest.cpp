@@ -19,15 +19,8 @@ const std::string alertaTipoDocto = "Erro ao converter Tipo de Documento.";
 
 /// The lookups as a line reader uses them: one object, every call inside the
 /// run's one transaction, which the test rolls back at its end.
-class TConversaoTest : public TesteComBanco {
+class TConversaoTest : public TesteEmTransacao {
 protected:
-    void SetUp() override { conexao.transacao().inicia(); }
-    void TearDown() override
-    {
-        if (conexao.transacao().emAndamento())
-            conexao.transacao().cancela();
-    }
-
     /// Makes the database refuse some rows of a table, as a real target may
     /// through its own constraints. Schema changes are committed on their own,
     /// so the run's transaction is restarted around it.

@@ -48,3 +48,15 @@ protected:
     BancoTeste banco;
     Conexao conexao;
 };
+
+/// A test that runs inside the connection's transaction, rolled back at its
+/// end, as the lookups and the writers always run inside a conversion's one.
+class TesteEmTransacao : public TesteComBanco {
+protected:
+    void SetUp() override { conexao.transacao().inicia(); }
+    void TearDown() override
+    {
+        if (conexao.transacao().emAndamento())
+            conexao.transacao().cancela();
+    }
+};

@@ -1,4 +1,4 @@
-#include "BancoTeste.h"
+#include "TesteDeEscritor.h"
 #include "OperadorGravador.h"
 
 #include "banco/ErroBanco.h"
@@ -7,33 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-using testing::PrintToString;
 using Registro = TConverteCliente::Registro;
-using Setter = void (TConverteCliente::*)(std::string_view);
 
-std::string hoje(const char* padrao)
-{
-    const std::time_t agora = std::time(nullptr);
-    const std::tm* local = std::localtime(&agora);
-    return FormataDataNoPadrao(padrao, local->tm_year + 1900, static_cast<unsigned>(local->tm_mon + 1),
-                               static_cast<unsigned>(local->tm_mday));
-}
-
-class TConverteClienteTest : public TesteComBanco {
+class TConverteClienteTest : public TesteEmTransacao {
 protected:
-    void SetUp() override { conexao.transacao().inicia(); }
-    void TearDown() override
-    {
-        if (conexao.transacao().emAndamento())
-            conexao.transacao().cancela();
-    }
-
     std::string coluna(const std::string& coluna, const std::string& codigo = "00000123")
     {
         return valorSql("select " + coluna + " from CLIENTE where CODCLIENTE = '" + codigo + "'");
@@ -44,13 +26,7 @@ protected:
     TConverteCliente cliente{conexao, operador};
 };
 
-struct CasoSetter {
-    const char* campo;
-    Setter setter;
-    std::string Registro::*membro;
-    std::string entrada;
-    std::string esperado;
-};
+using CasoSetter = CasoSetterDe<TConverteCliente>;
 
 TEST_F(TConverteClienteTest, CadaSetterLimpaCortaEPreenche)
 {
@@ -122,16 +98,12 @@ TEST_F(TConverteClienteTest, CadaSetterLimpaCortaEPreenche)
         {"campolivre10", &TConverteCliente::Setcampolivre10, &Registro::campolivre10, sessenta,
          sessenta.substr(0, 40)},
     };
-    for (const CasoSetter& caso : casos) {
-        SCOPED_TRACE(std::string(caso.campo) + " <- " + PrintToString(caso.entrada));
-        (cliente.*caso.setter)(caso.entrada);
-        EXPECT_EQ(cliente.Campos().*caso.membro, caso.esperado);
-    }
+    verificaSetters(cliente, casos);
 }
 
 TEST_F(TConverteClienteTest, DatasDiaPontoMesPontoAno)
 {
-    const std::string hojeComPontos = hoje("dd.mm.yyyy");
+    const std::string hojeComPontos = hojeNoPadrao("dd.mm.yyyy");
     const CasoSetter casos[] = {
         {"dt_nascimento", &TConverteCliente::Setdt_nascimento, &Registro::dt_nascimento, "", ""},
         {"dt_nascimento", &TConverteCliente::Setdt_nascimento, &Registro::dt_nascimento, "25/12/1980", "25.12.1980"},
@@ -148,11 +120,7 @@ TEST_F(TConverteClienteTest, DatasDiaPontoMesPontoAno)
         {"dt_cadastro", &TConverteCliente::Setdt_cadastro, &Registro::dt_cadastro, "14/12/2024", "14.12.2024"},
         {"dt_cadastro", &TConverteCliente::Setdt_cadastro, &Registro::dt_cadastro, "14.12.2024", "14.12.2024"},
     };
-    for (const CasoSetter& caso : casos) {
-        SCOPED_TRACE(std::string(caso.campo) + " <- " + PrintToString(caso.entrada));
-        (cliente.*caso.setter)(caso.entrada);
-        EXPECT_EQ(cliente.Campos().*caso.membro, caso.esperado);
-    }
+    verificaSetters(cliente, casos);
 }
 
 TEST_F(TConverteClienteTest, DataDeHojeSaiDiaPrimeiroMesmoComFormatoRegionalMesPrimeiro)
@@ -161,7 +129,7 @@ TEST_F(TConverteClienteTest, DataDeHojeSaiDiaPrimeiroMesmoComFormatoRegionalMesP
     // must not turn today's date round.
     FixaFormatoRegional mesPrimeiro{"mm/dd/yyyy", '.'};
     cliente.LimpaCampos();
-    EXPECT_EQ(cliente.Campos().dt_cadastro, hoje("dd.mm.yyyy"));
+    EXPECT_EQ(cliente.Campos().dt_cadastro, hojeNoPadrao("dd.mm.yyyy"));
     cliente.Setdt_nascimento("12/25/1980"); // not today's: the separators only change
     EXPECT_EQ(cliente.Campos().dt_nascimento, "12.25.1980");
 }
@@ -172,7 +140,7 @@ void esperaValoresIniciais(const Registro& campos)
     EXPECT_EQ(campos.pessoa_fj, "F");
     EXPECT_EQ(campos.Ativo, "S");
     EXPECT_EQ(campos.CliBloqueado, "N");
-    EXPECT_EQ(campos.dt_cadastro, hoje("dd.mm.yyyy"));
+    EXPECT_EQ(campos.dt_cadastro, hojeNoPadrao("dd.mm.yyyy"));
     EXPECT_EQ(campos.LimiteCredito, 0);
     for (const std::string* vazio :
          {&campos.codfornec, &campos.nome, &campos.contato, &campos.nomefantasia, &campos.endereco,
@@ -245,7 +213,7 @@ TEST_F(TConverteClienteTest, InsereOClienteComTodasAsColunas)
         {"CAMPOLIVRE10", "LIVRE 10"}, {"CAMPOLIVRE1", ""},
         {"CODFORNEC", ""},            {"NOMESOCIO", ""},
         {"LIMITECREDITO", "0.00"},    {"DT_NASCIMENTO", "1980-12-25"},
-        {"DT_CADASTRO", hoje("yyyy-mm-dd")}, {"ATIVO", "S"},
+        {"DT_CADASTRO", hojeNoPadrao("yyyy-mm-dd")}, {"ATIVO", "S"},
         {"CLIBLOQUEADO", "N"},        {"TIPOCLIENTE", "V"},
         {"MALADIRETAELETR", "N"},     {"PROTESTARCLIENTE", "N"},
         {"coalesce(DT_ULTVENDA, 'nula')", "nula"}, {"coalesce(DT_VALCAD, 'nula')", "nula"},
@@ -273,7 +241,7 @@ TEST_F(TConverteClienteTest, ColunaDeDataVaziaFicaForaDaInsercao)
     cliente.Setdt_cadastro("04/05/2006");
     ASSERT_TRUE(cliente.Grava(TConverteCliente::gravaInsere));
 
-    const std::string hojeIso = hoje("yyyy-mm-dd");
+    const std::string hojeIso = hojeNoPadrao("yyyy-mm-dd");
     EXPECT_EQ(coluna("DT_NASCIMENTO", "00000001"), "2001-01-01");
     EXPECT_EQ(coluna("DT_CADASTRO", "00000001"), hojeIso);
     EXPECT_EQ(coluna("DT_NASCIMENTO", "00000002"), "1990-03-02");
@@ -307,7 +275,7 @@ TEST_F(TConverteClienteTest, AlteracaoSobrescreveOClienteDoMesmoCodigo)
     EXPECT_EQ(coluna("MALADIRETAELETR"), "N");
     EXPECT_EQ(coluna("PROTESTARCLIENTE"), "N");
     EXPECT_EQ(coluna("DT_NASCIMENTO"), "1980-12-25");
-    EXPECT_EQ(coluna("DT_CADASTRO"), hoje("yyyy-mm-dd"));
+    EXPECT_EQ(coluna("DT_CADASTRO"), hojeNoPadrao("yyyy-mm-dd"));
     // Empty dates are set to NULL by the update.
     EXPECT_EQ(coluna("coalesce(DT_ULTVENDA, 'nula')"), "nula");
     EXPECT_EQ(coluna("coalesce(DT_VALCAD, 'nula')"), "nula");

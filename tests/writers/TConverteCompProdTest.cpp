@@ -1,4 +1,4 @@
-#include "BancoTeste.h"
+#include "TesteDeEscritor.h"
 #include "OperadorGravador.h"
 
 #include "banco/ErroBanco.h"
@@ -11,19 +11,10 @@
 
 namespace {
 
-using testing::PrintToString;
 using Registro = TConverteCompProd::Registro;
-using Setter = void (TConverteCompProd::*)(std::string_view);
 
-class TConverteCompProdTest : public TesteComBanco {
+class TConverteCompProdTest : public TesteEmTransacao {
 protected:
-    void SetUp() override { conexao.transacao().inicia(); }
-    void TearDown() override
-    {
-        if (conexao.transacao().emAndamento())
-            conexao.transacao().cancela();
-    }
-
     /// The stock row of `codprod`, every column in the insert's order, numbers
     /// with two decimals, NULL shown as "<nulo>".
     std::string linha(const std::string& codprod)
@@ -45,13 +36,7 @@ protected:
     TConverteCompProd estoque{conexao, operador};
 };
 
-struct CasoSetter {
-    const char* campo;
-    Setter setter;
-    std::string Registro::*membro;
-    std::string entrada;
-    std::string esperado;
-};
+using CasoSetter = CasoSetterDe<TConverteCompProd>;
 
 TEST_F(TConverteCompProdTest, SettersDeTexto)
 {
@@ -65,11 +50,7 @@ TEST_F(TConverteCompProdTest, SettersDeTexto)
         {"codempresa", &TConverteCompProd::Setcodempresa, &Registro::codempresa, " 1 ", " 1 "},
         {"codgrade", &TConverteCompProd::Setcodgrade, &Registro::codgrade, "7", "7"},
     };
-    for (const CasoSetter& caso : casos) {
-        SCOPED_TRACE(std::string(caso.campo) + " <- " + PrintToString(caso.entrada));
-        (estoque.*caso.setter)(caso.entrada);
-        EXPECT_EQ(estoque.Campos().*caso.membro, caso.esperado);
-    }
+    verificaSetters(estoque, casos);
 }
 
 TEST_F(TConverteCompProdTest, LinhaLogoAposCriar)

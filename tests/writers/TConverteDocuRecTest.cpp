@@ -1,4 +1,4 @@
-#include "BancoTeste.h"
+#include "TesteDeEscritor.h"
 #include "OperadorGravador.h"
 
 #include "banco/ErroBanco.h"
@@ -7,32 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 namespace {
 
-using testing::PrintToString;
 using Registro = TConverteDocuRec::Registro;
-using Setter = void (TConverteDocuRec::*)(std::string_view);
 
-std::string hoje(const char* padrao)
-{
-    const std::time_t agora = std::time(nullptr);
-    const std::tm* local = std::localtime(&agora);
-    return FormataDataNoPadrao(padrao, local->tm_year + 1900, static_cast<unsigned>(local->tm_mon + 1),
-                               static_cast<unsigned>(local->tm_mday));
-}
-
-class TConverteDocuRecTest : public TesteComBanco {
+class TConverteDocuRecTest : public TesteEmTransacao {
 protected:
-    void SetUp() override { conexao.transacao().inicia(); }
-    void TearDown() override
-    {
-        if (conexao.transacao().emAndamento())
-            conexao.transacao().cancela();
-    }
-
     /// A column of the document `codigo`, with NULL shown as "<nulo>".
     std::string coluna(const std::string& coluna, const std::string& codigo)
     {
@@ -46,13 +28,7 @@ protected:
     TConverteDocuRec documento{conexao, operador};
 };
 
-struct CasoSetter {
-    const char* campo;
-    Setter setter;
-    std::string Registro::*membro;
-    std::string entrada;
-    std::string esperado;
-};
+using CasoSetter = CasoSetterDe<TConverteDocuRec>;
 
 TEST_F(TConverteDocuRecTest, CadaSetterCortaLimpaEPreenche)
 {
@@ -87,11 +63,7 @@ TEST_F(TConverteDocuRecTest, CadaSetterCortaLimpaEPreenche)
          "DOC. VINDO DA IMPORTA\xC7\xC3O"},
         {"OBSERVACAO", &TConverteDocuRec::SetOBSERVACAO, &Registro::OBSERVACAO, " " + setenta, setenta.substr(0, 60)},
     };
-    for (const CasoSetter& caso : casos) {
-        SCOPED_TRACE(std::string(caso.campo) + " <- " + PrintToString(caso.entrada));
-        (documento.*caso.setter)(caso.entrada);
-        EXPECT_EQ(documento.Campos().*caso.membro, caso.esperado);
-    }
+    verificaSetters(documento, casos);
 }
 
 TEST_F(TConverteDocuRecTest, DatasDiaPontoMesPontoAno)
@@ -107,7 +79,7 @@ TEST_F(TConverteDocuRecTest, DatasDiaPontoMesPontoAno)
         // is turned to dots as well.
         {"DT_EMISSAO", &TConverteDocuRec::SetDT_EMISSAO, &Registro::DT_EMISSAO, "36526", "01.01.2000"},
         {"DT_EMISSAO", &TConverteDocuRec::SetDT_EMISSAO, &Registro::DT_EMISSAO, "38711,5", "25.12.2005"},
-        {"DT_EMISSAO", &TConverteDocuRec::SetDT_EMISSAO, &Registro::DT_EMISSAO, "  -   -", hoje("dd.mm.yyyy")},
+        {"DT_EMISSAO", &TConverteDocuRec::SetDT_EMISSAO, &Registro::DT_EMISSAO, "  -   -", hojeNoPadrao("dd.mm.yyyy")},
         // What the normaliser cannot read is kept, apostrophes included.
         {"DT_VENCIMENTO", &TConverteDocuRec::SetDT_VENCIMENTO, &Registro::DT_VENCIMENTO, "ABC", "ABC"},
         {"DT_VENCIMENTO", &TConverteDocuRec::SetDT_VENCIMENTO, &Registro::DT_VENCIMENTO, " ", " "},
@@ -116,11 +88,7 @@ TEST_F(TConverteDocuRecTest, DatasDiaPontoMesPontoAno)
         {"DT_VENCIMENTO", &TConverteDocuRec::SetDT_VENCIMENTO, &Registro::DT_VENCIMENTO, "1/2/2006", "1.2.2006"},
         {"DT_VENCIMENTO", &TConverteDocuRec::SetDT_VENCIMENTO, &Registro::DT_VENCIMENTO, "", ""},
     };
-    for (const CasoSetter& caso : casos) {
-        SCOPED_TRACE(std::string(caso.campo) + " <- " + PrintToString(caso.entrada));
-        (documento.*caso.setter)(caso.entrada);
-        EXPECT_EQ(documento.Campos().*caso.membro, caso.esperado);
-    }
+    verificaSetters(documento, casos);
 }
 
 void esperaValoresIniciais(const Registro& campos)

@@ -1,4 +1,4 @@
-#include "BancoTeste.h"
+#include "TesteDeEscritor.h"
 #include "OperadorGravador.h"
 
 #include "banco/ErroBanco.h"
@@ -10,19 +10,11 @@
 
 namespace {
 
-using testing::PrintToString;
 using Registro = TConverteFornece::Registro;
 using Setter = void (TConverteFornece::*)(std::string_view);
 
-class TConverteForneceTest : public TesteComBanco {
+class TConverteForneceTest : public TesteEmTransacao {
 protected:
-    void SetUp() override { conexao.transacao().inicia(); }
-    void TearDown() override
-    {
-        if (conexao.transacao().emAndamento())
-            conexao.transacao().cancela();
-    }
-
     /// A column of the supplier `codigo`, with NULL shown as "<nulo>".
     std::string coluna(const std::string& coluna, const std::string& codigo)
     {
@@ -33,13 +25,7 @@ protected:
     TConverteFornece fornecedor{conexao, operador};
 };
 
-struct CasoSetter {
-    const char* campo;
-    Setter setter;
-    std::string Registro::*membro;
-    std::string entrada;
-    std::string esperado;
-};
+using CasoSetter = CasoSetterDe<TConverteFornece>;
 
 TEST_F(TConverteForneceTest, CadaSetterTiraApostrofosLimpaECorta)
 {
@@ -105,11 +91,7 @@ TEST_F(TConverteForneceTest, CadaSetterTiraApostrofosLimpaECorta)
         {"codmunicipio", &TConverteFornece::Setcodmunicipio, &Registro::codmunicipio, "123", "0000123"},
         {"codmunicipio", &TConverteFornece::Setcodmunicipio, &Registro::codmunicipio, "123456789", "1234567"},
     };
-    for (const CasoSetter& caso : casos) {
-        SCOPED_TRACE(std::string(caso.campo) + " <- " + PrintToString(caso.entrada));
-        (fornecedor.*caso.setter)(caso.entrada);
-        EXPECT_EQ(fornecedor.Campos().*caso.membro, caso.esperado);
-    }
+    verificaSetters(fornecedor, casos);
 }
 
 // The 27 columns other than CODFORNEC and CODMUNICIPIO.

@@ -1,4 +1,4 @@
-#include "BancoTeste.h"
+#include "TesteDeEscritor.h"
 #include "OperadorGravador.h"
 
 #include "banco/ErroBanco.h"
@@ -14,21 +14,13 @@
 
 namespace {
 
-using testing::PrintToString;
 using Registro = TConverteProduto::Registro;
 using SetterTexto = void (TConverteProduto::*)(std::string_view);
 using SetterNumero = void (TConverteProduto::*)(double);
 using namespace std::chrono;
 
-class TConverteProdutoTest : public TesteComBanco {
+class TConverteProdutoTest : public TesteEmTransacao {
 protected:
-    void SetUp() override { conexao.transacao().inicia(); }
-    void TearDown() override
-    {
-        if (conexao.transacao().emAndamento())
-            conexao.transacao().cancela();
-    }
-
     /// A column of the product `codigo`, with NULL shown as "<nulo>".
     std::string coluna(const std::string& coluna, const std::string& codigo = "000001")
     {
@@ -47,13 +39,7 @@ protected:
     TConverteProduto produto{conexao, operador};
 };
 
-struct CasoTexto {
-    const char* campo;
-    SetterTexto setter;
-    std::string Registro::*membro;
-    std::string entrada;
-    std::string esperado;
-};
+using CasoTexto = CasoSetterDe<TConverteProduto>;
 
 TEST_F(TConverteProdutoTest, SettersDeTextoCortamAparamEPreenchem)
 {
@@ -149,11 +135,7 @@ TEST_F(TConverteProdutoTest, SettersDeTextoCortamAparamEPreenchem)
         {"substribsaida", &TConverteProduto::Setsubstribsaida, &Registro::substribsaida, " N ", " N "},
         {"CodGeneroItem", &TConverteProduto::SetCodGeneroItem, &Registro::CodGeneroItem, comBrancos, comBrancos},
     };
-    for (const CasoTexto& caso : casos) {
-        SCOPED_TRACE(std::string(caso.campo) + " <- " + PrintToString(caso.entrada));
-        (produto.*caso.setter)(caso.entrada);
-        EXPECT_EQ(produto.Campos().*caso.membro, caso.esperado);
-    }
+    verificaSetters(produto, casos);
 }
 
 TEST_F(TConverteProdutoTest, CriarOGravadorFixaODiaAntesDoMesNoFormatoDeData)
