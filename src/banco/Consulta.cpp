@@ -115,6 +115,7 @@ struct Preparado {
     std::string sql;
     SqlComParametros traduzido;
     std::vector<std::string> nomes;                 // one per distinct parameter
+    std::vector<std::string> grafias;               // each as first spelled in the SQL
     std::vector<unsigned> nomePorPosicao;           // marker -> index in nomes
     std::unordered_map<std::string, unsigned, HashSemCaixa, IgualSemCaixa> indicePorNome;
     unsigned proximoBind = 0;                       // where the next name is looked for first
@@ -130,10 +131,13 @@ struct Preparado {
 
     explicit Preparado(std::string_view texto) : sql(texto), traduzido(traduzParametros(texto))
     {
-        for (const std::string& nome : traduzido.nomes) {
+        for (std::size_t i = 0; i < traduzido.nomes.size(); ++i) {
+            const std::string& nome = traduzido.nomes[i];
             auto [posicao, novo] = indicePorNome.emplace(nome, static_cast<unsigned>(nomes.size()));
-            if (novo)
+            if (novo) {
                 nomes.push_back(nome);
+                grafias.push_back(traduzido.grafias[i]);
+            }
             nomePorPosicao.push_back(posicao->second);
         }
     }
@@ -208,7 +212,9 @@ struct Consulta::Estado {
         // Rows are bound in the same order every time: try the name after the
         // one bound last before searching the map.
         unsigned indice = p.proximoBind;
-        if (indice >= p.nomes.size() || !IgualSemCaixa{}(p.nomes[indice], parametro)) {
+        const bool acertou = indice < p.nomes.size() &&
+                             (p.grafias[indice] == parametro || IgualSemCaixa{}(p.nomes[indice], parametro));
+        if (!acertou) {
             auto encontrado = p.indicePorNome.find(parametro);
             if (encontrado == p.indicePorNome.end())
                 throw ErroBanco("Parâmetro desconhecido: " + std::string(parametro) + ".");

@@ -66,7 +66,8 @@ SqlComParametros traduzParametros(std::string_view sql)
             std::size_t fim = i + 1;
             while (fim < sql.size() && continuaNome(sql[fim]))
                 ++fim;
-            resultado.nomes.push_back(maiusculasAscii(sql.substr(i + 1, fim - i - 1)));
+            resultado.grafias.emplace_back(sql.substr(i + 1, fim - i - 1));
+            resultado.nomes.push_back(maiusculasAscii(resultado.grafias.back()));
             saida.push_back('?');
             i = fim;
         } else {

@@ -11,6 +11,7 @@
 struct SqlComParametros {
     std::string texto;
     std::vector<std::string> nomes;
+    std::vector<std::string> grafias;  // each name as the SQL text spells it
 };
 
 SqlComParametros traduzParametros(std::string_view sql);
