@@ -22,8 +22,21 @@ std::string hojeIso()
 
 /// A customer line; the unread columns carry text that must not show up.
 struct Cliente {
-    std::string codigo, nome, pessoa, cgccpf, inscest, endereco, cidade, bairro, cep, estado, fone, fax, celular,
-        observacao;
+    // Fields left out of a line are empty.
+    std::string codigo{};
+    std::string nome{};
+    std::string pessoa{};
+    std::string cgccpf{};
+    std::string inscest{};
+    std::string endereco{};
+    std::string cidade{};
+    std::string bairro{};
+    std::string cep{};
+    std::string estado{};
+    std::string fone{};
+    std::string fax{};
+    std::string celular{};
+    std::string observacao{};
 
     std::string linha() const
     {

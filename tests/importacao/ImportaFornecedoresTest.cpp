@@ -13,7 +13,20 @@ const std::string sucesso = "Conversão de Fornecedores concluída com sucesso!"
 
 /// A supplier line; the unread columns carry text that must not show up.
 struct Fornecedor {
-    std::string codigo, nome, pessoa, endereco, bairro, cidade, cep, estado, cgccpf, inscest, fone, fax, observacao;
+    // Fields left out of a line are empty.
+    std::string codigo{};
+    std::string nome{};
+    std::string pessoa{};
+    std::string endereco{};
+    std::string bairro{};
+    std::string cidade{};
+    std::string cep{};
+    std::string estado{};
+    std::string cgccpf{};
+    std::string inscest{};
+    std::string fone{};
+    std::string fax{};
+    std::string observacao{};
 
     std::string linha() const
     {
