@@ -15,6 +15,7 @@
 #include "banco/Conexao.h"
 #include "banco/Consulta.h"
 #include "banco/Transacao.h"
+#include "conversao/Normalizadores.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ constexpr std::array<const char*, 51> colunas = {
 
 /// A customer as the conversion holds it just before its insert; the columns
 /// not listed hold empty text.
-const char* valorExemplo(std::string_view coluna)
+std::string valorExemplo(std::string_view coluna)
 {
     static const std::map<std::string_view, const char*> valores = {
         {"nome", "JOS\xC9 DA SILVA"},     {"nomefantasia", "JOS\xC9 DA SILVA"}, {"endereco", "RUA DA BAHIA, 1148"},
@@ -181,6 +182,59 @@ const char* valorExemplo(std::string_view coluna)
     return valor == valores.end() ? "" : valor->second;
 }
 
+/// A pool of customers as varied as the export's, already cleaned as the
+/// conversion stores them, so that the floor writes rows of the same size.
+std::vector<std::vector<std::pair<std::string, std::string>>> clientesDoPiso(std::size_t quantos)
+{
+    std::mt19937 sorteio(20241215);
+    std::vector<std::vector<std::pair<std::string, std::string>>> clientes;
+    for (std::size_t i = 0; i < quantos; ++i) {
+        const bool juridica = sorteio() % 4 == 0;
+        const std::string nome = juridica ? std::string(empresas[sorteio() % empresas.size()]) + " " +
+                                                sobrenomes[sorteio() % sobrenomes.size()] + " LTDA"
+                                          : std::string(nomes[sorteio() % nomes.size()]) + " " +
+                                                sobrenomes[sorteio() % sobrenomes.size()];
+        const std::string endereco =
+            std::string(ruas[sorteio() % ruas.size()]) + ", " + std::to_string(sorteio() % 3000);
+        const std::string bairro = bairros[sorteio() % bairros.size()];
+        const std::string cep = digitos(sorteio, 8);
+        const std::string cidade = ZerosEsquerda(std::to_string(1 + sorteio() % 320), 5);
+        const std::string estado = estados[sorteio() % estados.size()];
+        std::vector<std::pair<std::string, std::string>> valores;
+        for (const char* coluna : colunas)
+            if (std::string_view(coluna) != "LimiteCredito" && std::string_view(coluna) != "codCliente")
+                valores.emplace_back(coluna, valorExemplo(coluna));
+        auto poeValor = [&](std::string_view coluna, const std::string& valor) {
+            for (auto& [nomeColuna, atual] : valores)
+                if (nomeColuna == coluna)
+                    atual = valor;
+        };
+        poeValor("nome", nome);
+        poeValor("nomefantasia", nome);
+        for (const char* c : {"endereco", "enderecocob", "enderecoent"}) poeValor(c, endereco);
+        for (const char* c : {"bairro", "bairrocob", "bairroent"}) poeValor(c, bairro);
+        for (const char* c : {"cep", "cepcob", "cepent"}) poeValor(c, cep);
+        for (const char* c : {"codcidade", "codcidadecob", "codcidadeent"}) poeValor(c, cidade);
+        for (const char* c : {"estado", "estadocob", "estadoent"}) poeValor(c, estado);
+        poeValor("pessoa_fj", juridica ? "J" : "F");
+        poeValor("cgccpf", digitos(sorteio, juridica ? 14 : 11));
+        poeValor("inscest", juridica && sorteio() % 5 > 1 ? digitos(sorteio, 9) : "");
+        poeValor("fone", digitos(sorteio, sorteio() % 2 ? 11 : 8));
+        poeValor("fax", juridica ? digitos(sorteio, 11) : "");
+        poeValor("celular", sorteio() % 2 ? digitos(sorteio, 12) : "");
+        poeValor("observacao",
+                 sorteio() % 5 == 0 ? "CLIENTE DESDE " + std::to_string(1980 + sorteio() % 40) +
+                                          ". PREFERE ENTREGA PELA MANH\xC3, PAGAMENTO EM BOLETO COM VENCIMENTO NO "
+                                          "DIA 10 DE CADA M\xCAS."
+                                    : "");
+        for (auto& [coluna, valor] : valores)
+            if (coluna == "observacao" && valor.size() > 100)
+                valor.resize(100);  // as the writer cuts it
+        clientes.push_back(std::move(valores));
+    }
+    return clientes;
+}
+
 void pisoClientes(Conexao& banco, std::size_t linhas)
 {
     std::string nomes;
@@ -190,11 +244,7 @@ void pisoClientes(Conexao& banco, std::size_t linhas)
         parametros.append(parametros.empty() ? ":" : ", :").append(coluna);
     }
     const std::string sql = "Insert Into Cliente (" + nomes + ") Values (" + parametros + ")";
-
-    std::vector<std::pair<std::string, std::string>> textos;
-    for (const char* coluna : colunas)
-        if (std::string_view(coluna) != "LimiteCredito" && std::string_view(coluna) != "codCliente")
-            textos.emplace_back(coluna, valorExemplo(coluna));
+    const auto clientes = clientesDoPiso(1024);
 
     banco.transacao().inicia();
     Consulta insercao(banco);
@@ -203,7 +253,7 @@ void pisoClientes(Conexao& banco, std::size_t linhas)
         insercao.setSQL(sql);
         std::snprintf(codigo, sizeof codigo, "%08zu", i);
         insercao.setTexto("codCliente", codigo);
-        for (const auto& [coluna, valor] : textos)
+        for (const auto& [coluna, valor] : clientes[i % clientes.size()])
             insercao.setTexto(coluna, valor);
         insercao.setNumero("LimiteCredito", 0);
         insercao.executa();

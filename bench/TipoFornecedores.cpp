@@ -141,6 +141,46 @@ std::string valorExemplo(std::string_view coluna)
     return {};
 }
 
+/// A pool of suppliers as varied as the export's, already cleaned as the
+/// conversion stores them, so that the floor writes rows of the same size.
+std::vector<std::vector<std::pair<std::string, std::string>>> fornecedoresDoPiso(std::size_t quantos)
+{
+    std::mt19937 sorteio(20241216);
+    std::vector<std::vector<std::pair<std::string, std::string>>> fornecedores;
+    for (std::size_t i = 0; i < quantos; ++i) {
+        const bool juridica = sorteio() % 6 != 0;
+        std::string nome = std::string(ramos[sorteio() % ramos.size()]) + " " + marcas[sorteio() % marcas.size()];
+        if (juridica)
+            nome.append(" ").append(sufixos[sorteio() % sufixos.size()]);
+        std::vector<std::pair<std::string, std::string>> valores;
+        for (const char* coluna : colunas)
+            if (std::string_view(coluna) != "CodFornec")
+                valores.emplace_back(coluna, valorExemplo(coluna));
+        auto poeValor = [&](std::string_view coluna, std::string valor) {
+            for (auto& [nomeColuna, atual] : valores)
+                if (nomeColuna == coluna)
+                    atual = valor;
+        };
+        poeValor("Nome", nome.substr(0, 40));
+        poeValor("NomeFantasia", nome.substr(0, 40));
+        poeValor("Endereco", std::string(ruas[sorteio() % ruas.size()]) + " " + std::to_string(sorteio() % 2000));
+        poeValor("Bairro", bairros[sorteio() % bairros.size()]);
+        poeValor("Cep", digitos(sorteio, 5) + "-" + digitos(sorteio, 2));
+        poeValor("CodCidade", "00" + digitos(sorteio, 3));
+        poeValor("Estado", estados[sorteio() % estados.size()]);
+        poeValor("Pessoa_FJ", juridica ? "J" : "F");
+        poeValor("CgcCpf", digitos(sorteio, juridica ? 14 : 11));
+        poeValor("InscEst", juridica && sorteio() % 6 > 1 ? digitos(sorteio, 13) : "");
+        poeValor("Fone", "0" + digitos(sorteio, 10));
+        poeValor("Fax", sorteio() % 2 ? "0" + digitos(sorteio, 10) : "");
+        poeValor("observacao", sorteio() % 4 == 0 ? "ENTREGA \xC0S TER\xC7" "AS, PEDIDO M\xCDNIMO R$ " +
+                                                       std::to_string(100 + sorteio() % 900)
+                                                 : "");
+        fornecedores.push_back(std::move(valores));
+    }
+    return fornecedores;
+}
+
 void pisoFornecedores(Conexao& banco, std::size_t linhas)
 {
     std::string nomes;
@@ -150,17 +190,14 @@ void pisoFornecedores(Conexao& banco, std::size_t linhas)
         parametros.append(parametros.empty() ? ":" : ", :").append(coluna);
     }
     const std::string sql = "Insert Into fornece (" + nomes + ") Values (" + parametros + ")";
-    std::vector<std::pair<std::string, std::string>> textos;
-    for (const char* coluna : colunas)
-        if (std::string_view(coluna) != "CodFornec")
-            textos.emplace_back(coluna, valorExemplo(coluna));
+    const auto fornecedores = fornecedoresDoPiso(1024);
 
     banco.transacao().inicia();
     Consulta insercao(banco);
     for (std::size_t i = 1; i <= linhas; ++i) {
         insercao.setSQL(sql);
         insercao.setTexto("CodFornec", "0" + codigo(i));
-        for (const auto& [coluna, valor] : textos)
+        for (const auto& [coluna, valor] : fornecedores[i % fornecedores.size()])
             insercao.setTexto(coluna, valor);
         insercao.executa();
     }

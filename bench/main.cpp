@@ -64,6 +64,8 @@ struct Medida {
 
 void criaBanco(const fs::path& caminho)
 {
+    // A measurement that failed may have left its database behind.
+    fs::remove(caminho);
     const std::string comando = std::string("bash '") + TAVRIN_CRIA_BANCO + "' '" + caminho.string() + "' > /dev/null";
     if (std::system(comando.c_str()) != 0)
         throw std::runtime_error("não foi possível criar o banco " + caminho.string());
