@@ -229,7 +229,7 @@ int main(int argc, char* argv[])
         if (escolhido.empty())
             uso();
         std::ofstream saida(soExporta, std::ios::binary);
-        tipos.front().geraExport(saida, linhas);
+        tipos.front().geraExport(saida, std::min(linhas, tipos.front().maximoLinhas));
         return saida.good() ? 0 : 1;
     }
 
