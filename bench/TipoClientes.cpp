@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "LinhaSintetica.h"
 #include "TipoBench.h"
 #include "banco/Conexao.h"
 #include "banco/Consulta.h"
@@ -63,23 +64,6 @@ constexpr std::array<const char*, 40> nomesCidade = {
     "LEOPOLDINA", "CAMPINAS",  "SOROCABA",  "JUNDIA\xCD", "FRANCA",   "BAURU",      "MAR\xCDLIA",  "LIMEIRA",
     "PELOTAS",    "CANOAS",    "ITAJA\xCD", "JOINVILLE",  "LONDRINA", "MARING\xC1", "CASCAVEL",    "CHAPEC\xD3"};
 constexpr std::array<const char*, 9> estados = {"MG", "SP", "RJ", "PR", "RS", "SC", "BA", "GO", "ES"};
-
-/// Writes `valor` at the 1-based column `inicio`, cut or padded to `largura`.
-void poe(std::string& linha, int inicio, int largura, std::string_view valor)
-{
-    const auto desde = static_cast<std::size_t>(inicio - 1);
-    const auto tamanho = static_cast<std::size_t>(largura);
-    if (linha.size() < desde + tamanho) linha.resize(desde + tamanho, ' ');
-    linha.replace(desde, tamanho,
-                  std::string(valor.substr(0, tamanho)).append(tamanho - std::min(tamanho, valor.size()), ' '));
-}
-
-std::string digitos(std::mt19937& sorteio, int quantos)
-{
-    std::string texto;
-    for (int i = 0; i < quantos; ++i) texto += static_cast<char>('0' + sorteio() % 10);
-    return texto;
-}
 
 /// A phone as the operators typed them: with or without area code, brackets
 /// and hyphen.

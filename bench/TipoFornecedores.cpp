@@ -1,6 +1,7 @@
 // Suppliers for the benchmark: a synthetic supplier export, and the floor of
 // one prepared insert into FORNECE per line.
 
+#include "LinhaSintetica.h"
 #include "TipoBench.h"
 
 #include "banco/Conexao.h"
@@ -42,27 +43,6 @@ constexpr std::array<const char*, 50> nomesCidade = {
     "LONDRINA", "MARING\xC1", "CASCAVEL", "CHAPEC\xD3", "VARGINHA", "POUSO", "TRINDADE", "ANDRAD\xCA" "NIA",
     "GUARAPUAVA", "TOLEDO", "BLUMENAU", "CRICI\xDAMA", "ERECHIM", "IJU\xCD"};
 constexpr std::array<const char*, 9> estados = {"MG", "SP", "RJ", "PR", "RS", "SC", "BA", "GO", "ES"};
-
-/// Writes `valor` at the 1-based column `inicio`, cut or padded to `largura`.
-void poe(std::string& linha, int inicio, int largura, std::string_view valor)
-{
-    const auto desde = static_cast<std::size_t>(inicio - 1);
-    const auto tamanho = static_cast<std::size_t>(largura);
-    if (linha.size() < desde + tamanho)
-        linha.resize(desde + tamanho, ' ');
-    const std::string_view cortado = valor.substr(0, tamanho);
-    linha.replace(desde, cortado.size(), cortado);
-    std::fill(linha.begin() + static_cast<std::ptrdiff_t>(desde + cortado.size()),
-              linha.begin() + static_cast<std::ptrdiff_t>(desde + tamanho), ' ');
-}
-
-std::string digitos(std::mt19937& sorteio, int quantos)
-{
-    std::string texto;
-    for (int i = 0; i < quantos; ++i)
-        texto += static_cast<char>('0' + sorteio() % 10);
-    return texto;
-}
 
 /// The five columns of a supplier code: its number while it fits, then a
 /// letter and four base-36 characters (still unique, still five columns).

@@ -1,6 +1,7 @@
 // Receivables for the benchmark: a synthetic export of receivable documents,
 // and the floor of one prepared insert into DOCUREC per line.
 
+#include "LinhaSintetica.h"
 #include "TipoBench.h"
 
 #include "banco/Conexao.h"
@@ -22,17 +23,6 @@ constexpr std::array<const char*, 8> clientes = {
     "JOS\xC9 DA SILVA",       "MARIA APARECIDA DOS SANTOS", "PADARIA P\xC3O QUENTE LTDA", "ANA L\xDA" "CIA MOREIRA",
     "MERCEARIA IGUA\xC7U",   "SUPERMERCADO D'ALVA",        "ARMAZ\xC9M GA\xDA" "CHO",   "PEDRO HENRIQUE ALVES"};
 constexpr std::array<const char*, 6> empresas = {"01", "01", "02", "02", "03", "00"};
-
-/// Writes `valor` at the 1-based column `inicio`, cut or padded to `largura`.
-void poe(std::string& linha, int inicio, int largura, std::string_view valor)
-{
-    const auto desde = static_cast<std::size_t>(inicio - 1);
-    const auto tamanho = static_cast<std::size_t>(largura);
-    if (linha.size() < desde + tamanho)
-        linha.resize(desde + tamanho, ' ');
-    linha.replace(desde, tamanho,
-                  std::string(valor.substr(0, tamanho)).append(tamanho - std::min(tamanho, valor.size()), ' '));
-}
 
 std::string numero(unsigned long valor, int largura)
 {

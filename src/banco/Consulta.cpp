@@ -45,10 +45,8 @@ struct HashSemCaixa {
     std::size_t operator()(std::string_view texto) const noexcept
     {
         std::size_t h = 1469598103934665603ull;
-        for (char c : texto) {
-            const char maiuscula = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-            h = (h ^ static_cast<unsigned char>(maiuscula)) * 1099511628211ull;
-        }
+        for (char c : texto)
+            h = (h ^ static_cast<unsigned char>(maiusculaAscii(c))) * 1099511628211ull;
         return h;
     }
 };
@@ -57,9 +55,9 @@ struct IgualSemCaixa {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept
     {
-        auto maiuscula = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return maiuscula(x) == maiuscula(y); });
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return maiusculaAscii(x) == maiusculaAscii(y);
+               });
     }
 };
 

@@ -37,8 +37,7 @@ std::string maiusculasAscii(std::string_view texto)
 {
     std::string saida(texto);
     for (char& c : saida)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = maiusculaAscii(c);
     return saida;
 }
 

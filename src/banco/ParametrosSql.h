@@ -17,4 +17,5 @@ struct SqlComParametros {
 SqlComParametros traduzParametros(std::string_view sql);
 
 /// Upper-cases the letters a to z only.
+inline char maiusculaAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string maiusculasAscii(std::string_view texto);

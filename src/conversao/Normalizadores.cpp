@@ -13,14 +13,6 @@ bool ehBrancoOuControle(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
-std::string maiusculas(std::string_view texto)
-{
-    std::string saida(texto);
-    for (char& c : saida)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return saida;
-}
 
 std::string trocaCaractere(std::string_view texto, char de, char para)
 {
@@ -63,6 +55,15 @@ std::string dataDoNumeroDeDias(std::string_view texto)
 
 } // namespace
 
+std::string Maiusculas(std::string_view texto)
+{
+    std::string saida(texto);
+    for (char& c : saida)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return saida;
+}
+
 std::string_view Apara(std::string_view texto)
 {
     std::size_t inicio = 0;
@@ -85,7 +86,7 @@ std::string ZerosEsquerda(std::string_view texto, int largura)
 
 std::string LimpaInscricao(std::string_view texto)
 {
-    std::string emMaiusculas = maiusculas(texto);
+    std::string emMaiusculas = Maiusculas(texto);
     if (Apara(emMaiusculas) == "ISENTO")
         return emMaiusculas;
     if (emMaiusculas.find("ISEN") != std::string::npos)

@@ -11,6 +11,9 @@
 /// characters); bytes from 0x80 up are kept.
 std::string_view Apara(std::string_view texto);
 
+/// Upper-cases the letters a to z only; accented letters stay as they are.
+std::string Maiusculas(std::string_view texto);
+
 /// Puts "0" in front of the text until it has `largura` characters. A text of
 /// that width or longer, or a width of 0 or less, leaves it unchanged; nothing
 /// is trimmed or cut.

@@ -11,16 +11,6 @@
 
 namespace {
 
-/// Upper-cases the letters a to z only; accented letters stay as they are.
-std::string maiusculas(std::string_view texto)
-{
-    std::string saida(texto);
-    for (char& c : saida)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return saida;
-}
-
 /// The first `quantos` characters of a text.
 std::string_view inicio(std::string_view texto, std::size_t quantos)
 {
@@ -97,7 +87,7 @@ static constexpr const char* sqlMaiorGrade =
 
 std::string TConversao::ConverteUnidade(std::string_view unidade)
 {
-    const std::string codigo = maiusculas(inicio(unidade, 2));
+    const std::string codigo = Maiusculas(inicio(unidade, 2));
     const std::string chave(semBrancosFinais(codigo));
     if (unidades_.count(chave))
         return codigo;
@@ -121,10 +111,10 @@ std::string TConversao::ConverteUnidade(std::string_view unidade)
 
 std::string TConversao::BuscaCidade(std::string_view cidade, std::string_view estado)
 {
-    const std::string nome = maiusculas(cidade);
+    const std::string nome = Maiusculas(cidade);
     // The state is compared upper-cased, as it is stored, so that a state
     // written in lower case finds the city created for it.
-    const std::string uf = maiusculas(estado);
+    const std::string uf = Maiusculas(estado);
     const std::string chave = chaveDupla(nome, uf);
     if (auto achada = cidades_.find(chave); achada != cidades_.end())
         return achada->second;
@@ -168,7 +158,7 @@ std::string TConversao::BuscaCidade(std::string_view cidade, std::string_view es
 
 std::string TConversao::BuscaGrade(std::string_view descricao)
 {
-    const std::string texto = maiusculas(descricao);
+    const std::string texto = Maiusculas(descricao);
     const std::string chave(semBrancosFinais(texto));
     if (auto achada = grades_.find(chave); achada != grades_.end())
         return achada->second;
@@ -193,8 +183,8 @@ std::string TConversao::BuscaGrade(std::string_view descricao)
 
 void TConversao::GravaProdGrade(std::string_view grade, std::string_view produto)
 {
-    const std::string gradeMaiuscula = maiusculas(grade);
-    const std::string produtoMaiusculo = maiusculas(produto);
+    const std::string gradeMaiuscula = Maiusculas(grade);
+    const std::string produtoMaiusculo = Maiusculas(produto);
     if (const std::string_view chaveProduto = semBrancosFinais(produtoMaiusculo); chaveProduto != produtoDasGrades_) {
         produtoDasGrades_.assign(chaveProduto);
         gradesDoProduto_.clear();
@@ -242,7 +232,7 @@ bool TConversao::PreparaGradesDeProdutosNovos()
 
 std::string TConversao::ConverteTipoDocto(std::string_view tipo, std::string_view descricao)
 {
-    const std::string codigo = maiusculas(inicio(tipo, 2));
+    const std::string codigo = Maiusculas(inicio(tipo, 2));
     const std::string chave(semBrancosFinais(codigo));
     if (tiposDocto_.count(chave))
         return codigo;
@@ -254,7 +244,7 @@ std::string TConversao::ConverteTipoDocto(std::string_view tipo, std::string_vie
             queryBusca_.fecha();
             queryBusca_.setSQL("Insert Into TIPODOC (TIPODOCTO, DESCTIPO) Values (:TIPODOCTO, :DESCTIPO)");
             queryBusca_.setTexto("TIPODOCTO", codigo);
-            queryBusca_.setTexto("DESCTIPO", maiusculas(inicio(descricao, 15)));
+            queryBusca_.setTexto("DESCTIPO", Maiusculas(inicio(descricao, 15)));
             queryBusca_.executa();
         }
         tiposDocto_.insert(chave);

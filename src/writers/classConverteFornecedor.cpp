@@ -159,11 +159,7 @@ void TConverteFornece::Setobservacao(std::string_view valor)
 
 void TConverteFornece::Setativo(std::string_view valor)
 {
-    std::string ativo(valor.substr(0, 1));
-    for (char& c : ativo)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    campos_.ativo = std::move(ativo);
+    campos_.ativo = Maiusculas(valor.substr(0, 1));
 }
 
 void TConverteFornece::SetTipoFornece(std::string_view valor) { campos_.TipoFornece = semApostrofos(valor); }
